@@ -1,0 +1,57 @@
+// The tables and views, described once for every database. docs/glossary.md has the pinyin names.
+#pragma once
+
+#include "data/dialect.h"
+
+#include <QStringList>
+
+namespace warehouse {
+class Database;
+class Transaction;
+} // namespace warehouse
+
+namespace warehouse::schema {
+
+struct Field {
+    QString name; ///< a field called `id` is its table's key, numbered by the database
+    Type type;
+    Value byDefault;
+};
+
+struct Index {
+    QStringList fields;
+    bool onlyNulls = false; ///< holds just the rows whose one field is null, and so stays tiny
+};
+
+struct Table {
+    QString name;
+    std::vector<Field> fields;
+    std::vector<Index> indexes;
+};
+
+struct View {
+    struct Column {
+        QString name;
+        Type type;
+        Sql source;
+    };
+
+    QString name;
+    std::vector<Column> columns;
+    Sql from;
+};
+
+const std::vector<Table>& tables();
+const std::vector<View>& views();
+
+/// An unknown name is a mistake in the program and throws std::out_of_range.
+const Table& table(const QString& name);
+Type typeOf(const QString& tableOrView, const QString& field);
+
+/// The statements that set up an empty database.
+QStringList definition(const Dialect& dialect);
+void create(Transaction& transaction);
+/// Throws Failure unless the database has every table and view with all of its columns.
+void verify(Database& database);
+
+} // namespace warehouse::schema

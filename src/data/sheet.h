@@ -1,0 +1,127 @@
+// Rows read from the database, with the changes that are still to be written.
+#pragma once
+
+#include "data/column.h"
+#include "data/database.h"
+
+#include <QHash>
+#include <QStringList>
+
+namespace warehouse {
+
+/// What a sheet selects and how it is shown.
+struct SheetDefinition {
+    QString name;
+    Sql from;              ///< the table, or the tables with their joins
+    bool distinct = false; ///< equal rows are listed once
+    Columns columns;       ///< in the order of the screen
+    QStringList sortedBy;
+    QString updates;     ///< the table that changes are written to, by its key `id`; none if empty
+    QString totalsLabel; ///< stands before the first total
+};
+
+class Sheet;
+
+/// A row of a sheet, read by column name. Valid until rows are added, removed or sorted.
+class Row {
+public:
+    Row(const Sheet& sheet, int index) : m_sheet(&sheet), m_index(index) {}
+
+    Value operator[](const QString& column) const;
+    Value asRead(const QString& column) const;
+    const Sheet& sheet() const { return *m_sheet; }
+    int index() const { return m_index; }
+
+private:
+    const Sheet* m_sheet;
+    int m_index;
+};
+
+/// A value: an action works on a copy, so that a failure leaves the user's sheet as it was.
+///
+/// Rows count from 0. A column is found by its own name or, failing that, by its table's name for
+/// it, so that "qty" serves for `cp_rk_qty` and `cp_ck_qty` alike. An unknown name is a mistake in
+/// the program and throws std::out_of_range.
+class Sheet {
+public:
+    enum class RowStatus { Unchanged, Changed, New };
+    /// Stays with a row while others come, go and are sorted.
+    using RowKey = std::int64_t;
+
+    explicit Sheet(SheetDefinition definition);
+
+    const SheetDefinition& definition() const { return m_layout->definition; }
+    const Columns& columns() const { return definition().columns; }
+    bool hasColumn(const QString& name) const { return m_layout->indexes.contains(name); }
+    int indexOf(const QString& name) const;
+
+    /// Replaces everything, pending changes too, by the rows that meet `condition`.
+    void retrieve(Database& database, const Sql& condition);
+    /// Reads what the drop-down columns show for their codes. Retrieving does so by itself.
+    void readNames(Database& database);
+    /// Writes the pending deletions, the changed columns of changed rows, and the new rows. Throws
+    /// Failure if another user has removed such a row or changed such a column since it was read.
+    /// The changes stay pending, as the transaction may yet fail: retrieve to forget them.
+    void update(Transaction& transaction) const;
+
+    int rowCount() const { return static_cast<int>(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    Row row(int index) const { return {*this, index}; }
+    RowKey keyOf(int row) const { return m_rows.at(row).key; }
+    std::optional<int> find(RowKey key) const;
+
+    Value value(int row, int column) const;
+    Value value(int row, const QString& column) const { return value(row, indexOf(column)); }
+    /// What the cell held before its pending change; in a new row, its initial value.
+    Value valueAsRead(int row, const QString& column) const;
+    /// As the user reads it: formatted, or translated by its code table or drop-down.
+    QString text(int row, int column) const;
+    /// The sum over all rows; nulls add nothing.
+    Decimal total(int column) const;
+
+    /// A number is rounded to the column's places.
+    void set(int row, int column, const Value& value);
+    void set(int row, const QString& column, const Value& value);
+    void setAll(const QString& column, const Value& value);
+    /// Adds a row with the columns' initial values and gives its index.
+    int append();
+    /// A stored row becomes a pending deletion.
+    void remove(int row);
+    void removeIf(const std::function<bool(const Row&)>& isUnwanted);
+    /// Forgets all rows and pending changes.
+    void clear();
+    /// Keeps the order of rows that are equal in all of `keys`.
+    void sort(const QStringList& keys, Qt::SortOrder order = Qt::AscendingOrder);
+
+    RowStatus status(int row) const;
+    bool hasPendingChanges() const;
+    /// Takes the row as it stands for what the database holds.
+    void markUnchanged(int row);
+
+private:
+    struct Layout {
+        SheetDefinition definition;
+        QHash<QString, int> indexes;
+    };
+    struct Record {
+        RowKey key = 0;
+        Values values;
+        Values asRead; ///< kept from the first change on
+        bool isNew = false;
+    };
+
+    std::vector<Values> read(Database& database, const Sql& condition) const;
+    std::vector<int> changedColumns(const Record& record) const;
+    void refuseConflicts(Database& database) const;
+    void insert(Transaction& transaction, const Record& record) const;
+    void change(Transaction& transaction, const Record& record) const;
+
+    std::shared_ptr<const Layout> m_layout;
+    std::vector<Record> m_rows;
+    Values m_deletedIds;
+    Sql m_condition;                             ///< of the last retrieve
+    QHash<int, QHash<QString, QString>> m_names; ///< by column: what each code is shown as
+    RowKey m_lastKey = 0;
+};
+
+} // namespace warehouse

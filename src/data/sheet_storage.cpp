@@ -1,0 +1,150 @@
+// The half of Sheet that speaks to the database.
+#include "data/sheet.h"
+
+#include <map>
+
+namespace warehouse {
+namespace {
+
+bool isWritable(const Column& column)
+{
+    return !column.field.isEmpty() && column.field != u"id";
+}
+
+[[noreturn]] void conflict(const QString& what)
+{
+    throw Failure(what + "，请重新检索后再操作。");
+}
+
+} // namespace
+
+void Sheet::retrieve(Database& database, const Sql& condition)
+{
+    std::vector<Values> rows = read(database, condition);
+    readNames(database);
+
+    clear();
+    m_condition = condition;
+    m_rows.reserve(rows.size());
+    for (Values& values : rows)
+        m_rows.push_back({.key = ++m_lastKey, .values = std::move(values)});
+    sort(definition().sortedBy);
+}
+
+std::vector<Values> Sheet::read(Database& database, const Sql& condition) const
+{
+    // A column without a source is selected as NULL, so that each row arrives in its final shape.
+    std::vector<Sql> sources;
+    std::vector<Type> types;
+    for (const Column& column : columns()) {
+        sources.push_back(column.source.isEmpty() ? Sql("NULL") : column.source);
+        types.push_back(column.type);
+    }
+    auto rows = database.rows(Sql("SELECT {}{} FROM {} WHERE {}",
+                                  definition().distinct ? Sql("DISTINCT ") : Sql(),
+                                  Sql::join(sources, ", "), definition().from, condition),
+                              types);
+    for (int index = 0; const Column& column : columns()) {
+        if (column.source.isEmpty()) {
+            for (Values& row : rows)
+                row[index] = column.initial;
+        }
+        ++index;
+    }
+    return rows;
+}
+
+void Sheet::readNames(Database& database)
+{
+    for (int index = 0; const Column& column : columns()) {
+        if (column.isShown && column.dropDown && column.dropDown->translates()) {
+            QHash<QString, QString> names;
+            for (const Choice& choice : column.dropDown->read(database))
+                names[choice.stored.text()] = choice.shown;
+            m_names[index] = names;
+        }
+        ++index;
+    }
+}
+
+void Sheet::update(Transaction& transaction) const
+{
+    refuseConflicts(transaction.database());
+    for (const Sql& ids : listsOf(m_deletedIds)) {
+        transaction.execute(
+            Sql("DELETE FROM {} WHERE id IN ({})", Sql::name(definition().updates), ids));
+    }
+    for (const Record& record : m_rows) {
+        if (record.isNew)
+            insert(transaction, record);
+        else
+            change(transaction, record);
+    }
+}
+
+std::vector<int> Sheet::changedColumns(const Record& record) const
+{
+    std::vector<int> changed;
+    for (int index = 0; index < std::ssize(record.asRead); ++index) {
+        if (record.values[index] != record.asRead[index] && isWritable(columns()[index]))
+            changed.push_back(index);
+    }
+    return changed;
+}
+
+/// Compares here and not in a WHERE clause: SQL would trip over nulls, floats and letter case.
+void Sheet::refuseConflicts(Database& database) const
+{
+    if (m_condition.isEmpty())
+        return;
+    const int id = indexOf("id");
+    std::map<Value, Values> storedRows;
+    for (Values& row : read(database, m_condition)) {
+        const Value key = row[id];
+        storedRows[key] = std::move(row);
+    }
+    const auto storedRow = [&](const Value& key) -> const Values& {
+        if (!storedRows.contains(key))
+            conflict("有明细行已被其他用户删除");
+        return storedRows[key];
+    };
+
+    for (const Value& key : m_deletedIds)
+        storedRow(key);
+    for (const Record& record : m_rows) {
+        for (const int column : changedColumns(record)) {
+            if (storedRow(record.values[id])[column] != record.asRead[column])
+                conflict("有明细行已被其他用户修改");
+        }
+    }
+}
+
+void Sheet::insert(Transaction& transaction, const Record& record) const
+{
+    // Nulls are left out, so that the table's defaults apply.
+    QStringList fields;
+    Values values;
+    for (int index = 0; const Column& column : columns()) {
+        if (const Value& content = record.values[index++];
+            isWritable(column) && !content.isNull()) {
+            fields << column.field;
+            values.push_back(content);
+        }
+    }
+    transaction.execute(Sql("INSERT INTO {} ({}) VALUES ({})", Sql::name(definition().updates),
+                            Sql::name(fields.join(", ")), Sql::list(values)));
+}
+
+void Sheet::change(Transaction& transaction, const Record& record) const
+{
+    std::vector<Sql> assignments;
+    for (const int column : changedColumns(record))
+        assignments.push_back(
+            Sql("{} = {}", Sql::name(columns()[column].field), record.values[column]));
+    if (assignments.empty())
+        return;
+    transaction.execute(Sql("UPDATE {} SET {} WHERE id = {}", Sql::name(definition().updates),
+                            Sql::join(assignments, ", "), record.values[indexOf("id")]));
+}
+
+} // namespace warehouse
