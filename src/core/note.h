@@ -1,0 +1,42 @@
+// A stored stock document, its states, and the number that it is given.
+#pragma once
+
+#include "data/database.h"
+
+namespace warehouse {
+
+/// The values of `zt`.
+namespace state {
+inline const Value open = "0";
+inline const Value closed = "1"; ///< completed or reconciled
+inline const Value cancelled = "2";
+inline const Value partlyReconciled = "3";
+} // namespace state
+
+/// The values of `shzt`.
+namespace audit_state {
+inline const Value notAudited = 0;
+inline const Value audited = 1;
+inline const Value withdrawn = 2; ///< un-audited again
+} // namespace audit_state
+
+/// The lines of `table` that share the number `lsh`.
+struct Note {
+    QString table;
+    QString lsh;
+    /// Narrows the note to one partner's lines, where a number can hold those of several.
+    std::optional<QString> khcode;
+
+    /// The condition that picks its lines.
+    Sql lines() const;
+    /// Selects one column of its lines, for use after IN.
+    Sql select(const QString& column) const;
+    /// Updates all of its lines.
+    Sql update(const Sql& assignments) const;
+};
+
+/// The next number of `day` in `table`: "yymmdd" and a counter of four digits. It stays free until
+/// the transaction ends. Throws Failure when the day has none left.
+QString drawNumber(Transaction& transaction, const QString& table, QDate day);
+
+} // namespace warehouse
