@@ -1,0 +1,58 @@
+// The text box that lies on the cell being keyed.
+#pragma once
+
+#include "data/column.h"
+#include "platform/choice_list.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace warehouse {
+
+/// Knows what its column accepts and, for a drop-down, narrows the list as one types.
+class CellEditor final : public QLineEdit {
+    Q_OBJECT
+
+public:
+    explicit CellEditor(QWidget* parent);
+    ~CellEditor() override;
+
+    /// Takes up a cell of `column`, for which `choices` are offered.
+    void begin(const Column& column, Choices choices);
+    /// Shows what the cell holds, ready to be typed over.
+    void showContent(const QString& content);
+    void revert() { showContent(m_content); }
+    bool isChanged() const { return text() != m_content; }
+    /// What the text stands for. Throws Failure if the column does not accept it.
+    Value value() const;
+
+    bool hasList() const { return m_column.dropDown || !m_column.codeTable.empty(); }
+    void openList();
+    void closeList();
+    /// Opens the list with other choices.
+    void offer(Choices choices);
+    /// Takes the keys that steer the list, and gives false for all others. Enter and Tab take the
+    /// marked choice but are left to the grid as well.
+    bool steerList(const QKeyEvent& key);
+
+signals:
+    /// A choice has been clicked and stands in the box.
+    void chosen();
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    bool isListOpen() const { return m_list && !m_list->isHidden(); }
+    Choices narrowed() const;
+    void takeMarked();
+
+    Column m_column;
+    Choices m_choices;
+    QString m_content;
+    QAction* m_arrow;
+    QPointer<ChoiceList> m_list; ///< a child of the window, so that the grid does not clip it
+};
+
+} // namespace warehouse

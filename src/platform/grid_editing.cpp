@@ -1,0 +1,193 @@
+// The part of Grid that opens, accepts and closes a cell, and what the mouse does.
+#include "data/format.h"
+#include "platform/cell_editor.h"
+#include "platform/grid.h"
+#include "platform/grid_model.h"
+#include "platform/messages.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace warehouse {
+
+bool Grid::isEditing() const
+{
+    return !m_editor->isHidden();
+}
+
+void Grid::enter(const Cell& cell)
+{
+    setFocus();
+    moveTo(indexOf(cell));
+}
+
+void Grid::moveTo(const QModelIndex& index)
+{
+    stopEditing();
+    setCurrentIndex(index);
+    viewport()->update();
+    openEditor();
+}
+
+void Grid::openEditor()
+{
+    const Cell cell = currentCell();
+    if (!canEnter(cell))
+        return;
+    const Column& column = m_model->column(currentIndex().column());
+    if (column.isCheckBox)
+        return;
+
+    Choices choices = column.codeTable;
+    const auto readChoices = [&] { choices = column.dropDown->read(m_database); };
+    if (column.dropDown && !column.isTypedFreely && !attempt(this, readFailed, readChoices))
+        return;
+
+    m_editor->begin(column, std::move(choices));
+    showContentInEditor();
+    m_editor->setGeometry(visualRect(currentIndex()));
+    m_editor->show();
+    m_editor->setFocus();
+    emit itemFocusChanged(cell);
+}
+
+void Grid::showContentInEditor()
+{
+    const Column& column = m_model->column(currentIndex().column());
+    const Value content = sheet().value(currentIndex().row(), column.name);
+    m_editor->showContent(m_editor->hasList()      ? currentIndex().data().toString()
+                          : content.is<DateTime>() ? formatted(content, format::date)
+                                                   : content.text());
+}
+
+void Grid::placeEditor()
+{
+    if (isEditing())
+        m_editor->setGeometry(visualRect(currentIndex()));
+}
+
+void Grid::offer(Choices choices)
+{
+    if (isEditing())
+        m_editor->offer(std::move(choices));
+}
+
+bool Grid::acceptText()
+{
+    if (!isEditing() || !m_editor->isChanged())
+        return true;
+
+    const Cell cell = currentCell();
+    Value value;
+    const auto read = [&] {
+        const auto revert = qScopeGuard([this] { m_editor->revert(); });
+        value = m_editor->value();
+    };
+    if (!attempt(this, {"“" + m_model->column(currentIndex().column()).heading + "”输入有误！"},
+                 read))
+        return false;
+
+    if (value != sheet().value(cell.row, cell.column)) {
+        set(cell.row, cell.column, value);
+        emit itemChanged(cell);
+    }
+    return true;
+}
+
+void Grid::stopEditing()
+{
+    if (!isEditing())
+        return;
+    if (window()->focusWidget() == m_editor)
+        setFocus();
+    m_editor->hide();
+}
+
+void Grid::editorLostFocus()
+{
+    // Not at once: accepting may open a message box, which Qt cannot bear while the focus moves.
+    QTimer::singleShot(0, this, [this] {
+        if (isEditing() && window()->focusWidget() != m_editor && acceptText())
+            stopEditing();
+    });
+}
+
+void Grid::toggle(const Cell& cell)
+{
+    if (!canEnter(cell) || !sheet().columns()[sheet().indexOf(cell.column)].isCheckBox)
+        return;
+    set(cell.row, cell.column, sheet().value(cell.row, cell.column) == 1 ? 0 : 1);
+    emit itemChanged(cell);
+}
+
+void Grid::click(const QModelIndex& index)
+{
+    const Cell cell = cellAt(index);
+    if (!acceptText())
+        return;
+    if (cell.isInRow()) {
+        moveTo(indexOf(cell));
+        toggle(cell);
+    } else {
+        stopEditing();
+    }
+    emit cellClicked(cell);
+    if (isEditing())
+        m_editor->openList();
+}
+
+void Grid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        click(indexAt(event->position().toPoint()));
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !acceptText())
+        return;
+    const Cell cell = cellAt(indexAt(event->position().toPoint()));
+    toggle(cell); // the second of two quick clicks on a check box
+    emit cellDoubleClicked(cell);
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_editor)
+        return QTableView::eventFilter(watched, event);
+
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        return m_editor->steerList(key) || handleKey(key);
+    }
+    case QEvent::MouseButtonPress:
+        if (!m_editor->hasList() || m_editor->isChanged())
+            return false;
+        click(currentIndex());
+        return true;
+    case QEvent::MouseButtonDblClick: // its first click has put the editor under the mouse
+        if (acceptText())
+            emit cellDoubleClicked(currentCell());
+        return true;
+    case QEvent::FocusOut:
+        editorLostFocus();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void Grid::scrollContentsBy(int dx, int dy)
+{
+    QTableView::scrollContentsBy(dx, dy);
+    placeEditor();
+}
+
+void Grid::updateGeometries()
+{
+    QTableView::updateGeometries();
+    placeEditor();
+}
+
+} // namespace warehouse

@@ -1,0 +1,94 @@
+#include "platform/look.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QTranslator>
+
+namespace warehouse {
+namespace {
+
+QPalette silverPalette()
+{
+    const QColor button(236, 236, 232);
+    const QColor silver(192, 192, 192);
+    QPalette palette(button, silver);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(49, 106, 197));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::PlaceholderText, QColor(128, 128, 128));
+    for (const auto role : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        palette.setColor(QPalette::Disabled, role, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Button, silver);
+    return palette;
+}
+
+void speakChinese()
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_zh_CN", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
+/// Enter presses the button that has the focus, in a dialog or not.
+class Button final : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            click();
+        else
+            QPushButton::keyPressEvent(event);
+    }
+};
+
+} // namespace
+
+void applyLook()
+{
+    QApplication::setStyle("Fusion");
+    QApplication::setPalette(silverPalette());
+    QFont::insertSubstitution(typeface, "AR PL UMing CN");
+    QApplication::setFont(QFont(typeface, 10));
+    speakChinese();
+}
+
+void setUpWindow(QWidget* window, const QString& name, const QString& title, QSize designSize)
+{
+    window->setObjectName(name);
+    window->setWindowTitle(title);
+
+    const QSize frame(16, 48);
+    const QSize normal(qRound(designSize.width() / unitsPerPixel.width()),
+                       qRound(designSize.height() / unitsPerPixel.height()));
+    window->resize(normal.boundedTo(window->screen()->availableSize() - frame));
+}
+
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* window,
+                        const std::function<void()>& action)
+{
+    auto* button = new Button(caption, window);
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAutoDefault(false);
+    button->setMinimumHeight(26);
+    QObject::connect(button, &QPushButton::clicked, window, action);
+    return button;
+}
+
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* window)
+{
+    auto* label = new QLabel(text, window);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace warehouse

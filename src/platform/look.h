@@ -1,0 +1,34 @@
+// How the program looks and speaks, and the small controls that every window uses.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+namespace warehouse {
+
+/// The typeface of windows and printouts.
+inline const QString typeface = "宋体";
+
+/// Sets the application's style, colours and font, and has Qt's own dialogs speak Chinese.
+void applyLook();
+
+/// Windows and reports are measured in layout units; this many make a pixel at 96 dpi.
+inline constexpr QSizeF unitsPerPixel(4.571, 4);
+
+/// Names and titles a window and gives it its normal size, in layout units, as far as the screen
+/// allows.
+void setUpWindow(QWidget* window, const QString& name, const QString& title, QSize designSize);
+
+/// A command button (`uo_xpbutton1`). A click leaves the keyboard focus where it is, so that what
+/// is being typed in a grid is still there for `action` to accept.
+QPushButton* makeButton(const QString& name, const QString& caption, QWidget* window,
+                        const std::function<void()>& action);
+QLabel* makeLabel(const QString& name, const QString& text, QWidget* window);
+
+} // namespace warehouse

@@ -1,0 +1,74 @@
+#include "platform/messages.h"
+
+#include "data/failure.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScopeGuard>
+
+namespace warehouse {
+namespace {
+
+class Box final : public QMessageBox {
+public:
+    Box(QWidget* parent, Icon icon, const QString& title, const QString& text)
+        : QMessageBox(icon, title, text, NoButton, parent)
+    {
+        setTextFormat(Qt::PlainText); // messages quote what users and rows supply
+    }
+
+    void offer(StandardButton standard, const QString& caption)
+    {
+        addButton(standard);
+        button(standard)->setText(caption);
+    }
+
+    void announce()
+    {
+        offer(Ok, "确定");
+        exec();
+    }
+};
+
+} // namespace
+
+void warn(QWidget* parent, const QString& text, const QString& title)
+{
+    Box(parent, QMessageBox::Warning, title, text).announce();
+}
+
+void inform(QWidget* parent, const QString& text)
+{
+    Box(parent, QMessageBox::Information, "信息提示", text).announce();
+}
+
+bool ask(QWidget* parent, const Question& question)
+{
+    const bool isYesNo = question.buttons == Question::Buttons::YesNo;
+    const auto consent = isYesNo ? QMessageBox::Yes : QMessageBox::Ok;
+    const auto refusal = isYesNo ? QMessageBox::No : QMessageBox::Cancel;
+
+    Box box(parent, QMessageBox::Question, question.title, question.text);
+    box.offer(consent, isYesNo ? "是" : "确定");
+    box.offer(refusal, isYesNo ? "否" : "取消");
+    box.setDefaultButton(question.suggestsConsent ? consent : refusal);
+    return box.exec() == consent;
+}
+
+bool attempt(QWidget* parent, const Complaint& complaint, const std::function<void()>& work)
+{
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard(&QApplication::restoreOverrideCursor);
+        work();
+        return true;
+    } catch (const Failure& failure) {
+        Box(parent, QMessageBox::Critical, complaint.title,
+            complaint.text + "\n\n" + failure.reason())
+            .announce();
+        return false;
+    }
+}
+
+} // namespace warehouse
