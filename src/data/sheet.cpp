@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <set>
 
 namespace warehouse {
 
@@ -70,6 +71,16 @@ QString Sheet::text(int row, int column) const
     }
     const QString plain = formatted(content, columns()[column].format);
     return m_names.value(column).value(plain, plain);
+}
+
+Values Sheet::distinct(const QString& column) const
+{
+    const int index = indexOf(column);
+    std::set<Value> values;
+    for (int row = 0; row < rowCount(); ++row)
+        values.insert(value(row, index));
+    values.erase(Value());
+    return {values.begin(), values.end()};
 }
 
 Decimal Sheet::total(int column) const

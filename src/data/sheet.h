@@ -76,6 +76,8 @@ public:
     Value valueAsRead(int row, const QString& column) const;
     /// As the user reads it: formatted, or translated by its code table or drop-down.
     QString text(int row, int column) const;
+    /// The different values of a column, null left out.
+    Values distinct(const QString& column) const;
     /// The sum over all rows; nulls add nothing.
     Decimal total(int column) const;
 

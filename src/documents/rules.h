@@ -1,0 +1,47 @@
+// What a kind of document does to the database. No widgets, no messages.
+#pragma once
+
+#include "core/note.h"
+#include "core/operation_log.h"
+#include "core/partner.h"
+#include "core/user.h"
+#include "data/sheet.h"
+
+namespace warehouse {
+
+/// What keeps a note from being deleted.
+struct DeleteGuard {
+    /// Selects the rows of other tables that stand on the note.
+    Sql (*dependants)(const Note& note);
+    QString refusal;
+};
+
+/// Only `table`, `partner` and `visibleTo` must be given.
+struct Rules {
+    /// Runs in the action's transaction, once the lines are written or gone. `before` holds `id`,
+    /// `sbillno` and `sbillno_id` of the lines that were stored when the action began.
+    using FollowUp = void (*)(Transaction& transaction, const Note& note, const Sheet& before);
+
+    QString table;
+    Partner partner;
+    /// One number can hold the lines of several partners, and each partner's are a note of their
+    /// own.
+    bool splitsByPartner = false;
+
+    /// The lines that a user may see listed.
+    Sql (*visibleTo)(const User& user) = nullptr;
+    /// Tidies the table when the window opens, after its legacy nulls are cleared.
+    void (*atOpening)(Transaction& transaction, const QString& table) = nullptr;
+
+    bool keepsZeroLines = false;
+    /// Writes into the lines what a save stores beyond number, date, state, partner and registrar.
+    void (*stamp)(Sheet& lines, const Row& header, const User& user) = nullptr;
+    FollowUp afterSave = nullptr;
+    std::optional<LogWording> saveLog;
+
+    std::optional<DeleteGuard> deleteGuard;
+    FollowUp afterDelete = nullptr;
+    std::optional<LogWording> deleteLog;
+};
+
+} // namespace warehouse

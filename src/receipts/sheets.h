@@ -1,0 +1,10 @@
+// The sheets of receipt notes: goods taken into stock from suppliers.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::receipts {
+
+Sheets sheets(const Settings& settings);
+
+} // namespace warehouse::receipts

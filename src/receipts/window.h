@@ -1,0 +1,10 @@
+// The receipt window `w_cprk`.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::receipts {
+
+Kind kind(const Settings& settings);
+
+} // namespace warehouse::receipts
