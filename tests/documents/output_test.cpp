@@ -1,0 +1,68 @@
+// Printing, exporting and mailing a note.
+#include "support/desk/kind_cases.h"
+
+namespace warehouse::test {
+namespace {
+
+class Printing : public KindDesk {};
+FOR_EVERY_KIND(Printing);
+
+TEST_P(Printing, NeedsAShownNoteWithoutUnsavedLines)
+{
+    addNote("N1");
+    open();
+    press("打印");
+    load("N1");
+    typeInto(lines(), {0, kind().keyed}, "7");
+    press("打印");
+    EXPECT_THAT(boxes.take(), ElementsAre("系统提示: 打印前请保存数据"));
+    EXPECT_EQ(openWindow("w_mainprint"), nullptr);
+
+    press("保存");
+    press("新增"); // the note shown before is still the one printed
+    press("打印");
+    EXPECT_NE(openWindow("w_mainprint"), nullptr);
+}
+
+class Exporting : public KindDesk {};
+FOR_KINDS_WHERE(Exporting, [](const KindCase& kind) { return kind.exports; });
+
+TEST_P(Exporting, HandsOverTheStoredLinesOfTheShownNote)
+{
+    addNote("N1", 3);
+    addNote("N2", 1);
+    open();
+    load("N1");
+    press("导出");
+    ASSERT_EQ(host->exported.size(), 1);
+    EXPECT_EQ(host->exported.front().number, "N1");
+    EXPECT_EQ(host->exported.front().rows.size(), 3);
+
+    click(lines(), {0, "compute_1"});
+    press("导出");
+    query();
+    press("导出");
+    EXPECT_THAT(boxes.take(), ElementsAre(askedToDelete, "系统提示: 打印前请保存数据"));
+    EXPECT_EQ(host->exported.size(), 1);
+}
+
+class Mailing : public KindDesk {};
+FOR_KINDS_WHERE(Mailing, [](const KindCase& kind) { return !kind.mailKind.isEmpty(); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Mailing);
+
+TEST_P(Mailing, TheHiddenButtonHandsOverPartnerNumberAndKind)
+{
+    addNote("N1");
+    open();
+    EXPECT_TRUE(control(*window, "cb_7").isHidden());
+    press("发邮件");
+    load("N1");
+    press("发邮件");
+    press("新增");
+    press("发邮件");
+    EXPECT_THAT(host->opened, ElementsAre("w_emialfs " + partner() + ":N1," + kind().mailKind));
+    EXPECT_THAT(boxes.take(), ElementsAre("系统提示: 请选择保存订单信息！"));
+}
+
+} // namespace
+} // namespace warehouse::test

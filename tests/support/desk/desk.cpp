@@ -1,0 +1,67 @@
+#include "support/desk/desk.h"
+
+#include <QPushButton>
+
+namespace warehouse::test {
+
+void Desk::open(KindMaker kind, const QString& parameter)
+{
+    window.reset();
+    host = std::make_unique<TestHost>(scene.connection(), settings);
+    window = std::make_unique<DocumentWindow>(*host, kind(settings), parameter);
+    show(*window);
+}
+
+bool Desk::isEnabled(const QString& caption) const
+{
+    for (const auto* button : window->findChildren<QPushButton*>()) {
+        if (button->text() == caption)
+            return button->isEnabled();
+    }
+    throw std::out_of_range("no button " + caption.toStdString());
+}
+
+Values Desk::query() const
+{
+    press("检索");
+    return valuesOf(list(), "lsh");
+}
+
+void Desk::load(const QString& number) const
+{
+    const Values listed = query();
+    const auto found = std::ranges::find(listed, Value(number));
+    if (found == listed.end())
+        throw std::out_of_range(number.toStdString() + " is not listed");
+    click(list(), {static_cast<int>(found - listed.begin()), "lsh"});
+}
+
+void Desk::startNote(const QString& partner) const
+{
+    press("新增");
+    type(*window, partner);
+    key(*window, Qt::Key_Return);
+}
+
+QWidget& Desk::openPicker() const
+{
+    if (window->kind().offersPicker)
+        doubleClick(lines(), {});
+    else
+        window->openPicker();
+    QWidget* picker = openWindow(window->kind().sheets.picker.name);
+    if (!picker)
+        throw std::out_of_range("the picker has not opened");
+    test::press(*picker, "查询");
+    return *picker;
+}
+
+void Desk::pickAll() const
+{
+    QWidget& picker = openPicker();
+    test::press(picker, "全选");
+    test::press(picker, "确认");
+    show(*window);
+}
+
+} // namespace warehouse::test
