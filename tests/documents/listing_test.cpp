@@ -60,7 +60,7 @@ TEST_P(Listing, ThePartnerFilterOffersAndCompletesTheKindsOwnPartners)
     EXPECT_EQ(partners.currentText(), "");
 
     type(*window, kind().isForCustomers ? "nf" : "nb");
-    EXPECT_EQ(partners.completer()->currentCompletion(),
+    EXPECT_EQ(partners.completer()->completionModel()->index(0, 0).data(),
               kind().isForCustomers ? "C02:南贸" : "S02:宁衣");
 }
 

@@ -6,11 +6,13 @@ namespace {
 
 class SubDetails : public Desk {
 protected:
-    SubDetails()
+    SubDetails() { show(*dialog); }
+
+    QWidget* openOnLineSeven()
     {
         scene.insert("rkmx", {{"id1", 7}, {"ccys", "S"}, {"sl", 10}});
         scene.insert("rkmx", {{"id1", 8}, {"ccys", "another line's"}, {"sl", 1}});
-        show(*dialog);
+        return subDetailWindow(ownHost, "rkmx", "入库明细").make("7", nullptr);
     }
 
     void add(const QString& text, const QString& quantity)
@@ -22,8 +24,7 @@ protected:
     }
 
     TestHost ownHost{scene.connection(), settings};
-    std::unique_ptr<QWidget> dialog{
-        subDetailWindow(ownHost, "rkmx", "入库明细").make("7", nullptr)};
+    std::unique_ptr<QWidget> dialog{openOnLineSeven()};
     Grid& grid = control<Grid>(*dialog, "dw_1");
 };
 

@@ -23,6 +23,11 @@ struct KindCase {
     bool exports = true;
 };
 
+inline void PrintTo(const KindCase& kind, std::ostream* out)
+{
+    *out << kind.name;
+}
+
 std::vector<KindCase> kindCases();
 std::vector<KindCase> kindCasesWhere(bool (*applies)(const KindCase&));
 
