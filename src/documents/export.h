@@ -1,0 +1,4 @@
+#pragma once
+#include "core/host.h"
+#include "platform/report.h"
+namespace warehouse { inline Worksheet worksheetOf(const Report&){return {};} }
