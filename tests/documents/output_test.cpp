@@ -48,7 +48,6 @@ TEST_P(Exporting, HandsOverTheStoredLinesOfTheShownNote)
 
 class Mailing : public KindDesk {};
 FOR_KINDS_WHERE(Mailing, [](const KindCase& kind) { return !kind.mailKind.isEmpty(); });
-GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Mailing);
 
 TEST_P(Mailing, TheHiddenButtonHandsOverPartnerNumberAndKind)
 {

@@ -1,5 +1,6 @@
 #include "support/desk/kind_cases.h"
 
+#include "dispatch/window.h"
 #include "receipts/window.h"
 
 namespace warehouse::test {
@@ -12,6 +13,14 @@ std::vector<KindCase> kindCases()
          .table = "cp_rk",
          .stampsCourier = true,
          .auditLog = "入库单编号：%1入库单%2。"},
+        {.name = "dispatch",
+         .kind = dispatch::kind,
+         .table = "cp_ck",
+         .sourceTable = "cp_rk",
+         .isForCustomers = true,
+         .saveLog = "出货单编号：%1出货单%2。",
+         .deleteLog = "出库单编号：%1出库单%2。",
+         .mailKind = "出库单"},
     };
 }
 

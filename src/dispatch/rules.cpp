@@ -1,0 +1,78 @@
+#include "dispatch/rules.h"
+
+#include "core/line_record.h"
+#include "core/orders.h"
+
+namespace warehouse::dispatch {
+namespace {
+
+/// Lines bring their own company title from their receipt; only a title that the user chose
+/// replaces it.
+void stamp(Sheet& lines, const Row& header, const User& /*user*/)
+{
+    if (header["gstt"] != header.asRead("gstt"))
+        lines.setAll("gstt", header["gstt"]);
+}
+
+/// Puts the sales that `before` referred to back into production where no dispatch line refers to
+/// them any more. Lines generated from a receipt name their order only through its line.
+void reopenUndelivered(Transaction& transaction, const Sheet& before, Copied copied)
+{
+    const Values lines = before.distinct("sbillno_id");
+    Values orders = before.distinct("sbillno");
+    std::ranges::move(readSalesOrdersOf(transaction.database(), lines), std::back_inserter(orders));
+    reopenSales(transaction,
+                {.from = status::completed,
+                 .orders = orders,
+                 .lines = lines,
+                 .holdsOrder = Sql(
+                     "SELECT 1 FROM cp_ck WHERE cp_ck.sbillno = sorder.lsh UNION ALL"
+                     " SELECT 1 FROM sorderdetail JOIN cp_ck ON cp_ck.sbillno_id = sorderdetail.id"
+                     " WHERE sorderdetail.sbillno = sorder.lsh"),
+                 .holdsLine = Sql("SELECT 1 FROM cp_ck WHERE cp_ck.sbillno_id = sorderdetail.id"),
+                 .copied = copied});
+}
+
+void afterSave(Transaction& transaction, const Note& note, const Sheet& before)
+{
+    clearLegacyNulls(transaction, note.table);
+    reopenUndelivered(transaction, before, Copied::Status);
+    completeSalesOf(transaction, note, {status::inProduction, status::received});
+}
+
+Sql invoiceRequestsOn(const Note& note)
+{
+    return Sql("SELECT 1 FROM kpsq WHERE kpsq.sbillno_id IN ({})", note.select("id"));
+}
+
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)
+{
+    reopenUndelivered(transaction, before, Copied::StatusAndProgress);
+    bringCopiesInStep(transaction, Sql("SELECT sbillno_id FROM cp_ck"), Copied::StatusAndProgress);
+    clearLegacyNulls(transaction, note.table);
+    transaction.execute(Sql("DELETE FROM ckmx WHERE id1 IS NOT NULL"
+                            " AND NOT EXISTS (SELECT 1 FROM cp_ck WHERE cp_ck.id = ckmx.id1)"));
+}
+
+} // namespace
+
+Rules rules()
+{
+    return {.table = "cp_ck",
+            .partner = Partner::customer(),
+            .splitsByPartner = true, // lines generated from a receipt all keep its number
+            .visibleTo = [](const User& user) { return forOwnCustomersInRegion("cp_ck", user); },
+            .stamp = stamp,
+            .afterSave = afterSave,
+            .saveLog = LogWording{"出货单"},
+            .deleteGuard = DeleteGuard{invoiceRequestsOn, "要删除的入库单已有出库记录，不能删除！"},
+            .afterDelete = afterDelete,
+            .deleteLog = LogWording{"出库单"}};
+}
+
+Sql customersOf(const User& user)
+{
+    return isOwn("yg", user, user.isAdministrator);
+}
+
+} // namespace warehouse::dispatch

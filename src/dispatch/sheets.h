@@ -1,0 +1,10 @@
+// The sheets of dispatch notes: goods sent to customers.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::dispatch {
+
+Sheets sheets(const Settings& settings);
+
+} // namespace warehouse::dispatch

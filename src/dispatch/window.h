@@ -1,0 +1,10 @@
+// The dispatch window `w_dusv`.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::dispatch {
+
+Kind kind(const Settings& settings);
+
+} // namespace warehouse::dispatch

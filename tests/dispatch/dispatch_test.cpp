@@ -1,0 +1,197 @@
+#include "dispatch/window.h"
+#include "documents/window_types.h"
+#include "receipts/window.h"
+#include "support/desk/desk.h"
+
+#include <QLineEdit>
+
+namespace warehouse::test {
+namespace {
+
+class Dispatch : public Desk {
+protected:
+    void open() { Desk::open(dispatch::kind); }
+    Values stored(const QString& field) { return scene.read("cp_ck", field); }
+
+    void expectLine(const Fields& expected) const
+    {
+        ASSERT_EQ(lines().sheet().rowCount(), 1);
+        for (const auto& [field, value] : expected)
+            EXPECT_EQ(lines().sheet().value(0, field), value) << field.toStdString();
+    }
+
+    Order order = scene.addOrder();
+};
+
+TEST_F(Dispatch, ListsByNumberPrefixAndSalesperson)
+{
+    scene.addLine("cp_ck", "D10", order);
+    scene.addLine("cp_ck", "XD1", order);
+    scene.addLine("cp_ck", "D11", scene.addOrder("C02"));
+    settings.user = "0002";
+    open();
+    control<QLineEdit>(*window, "sle_1").setText("D1");
+    EXPECT_THAT(query(), ElementsAre("D10"));
+}
+
+TEST_F(Dispatch, OnlyTheAdministratorIsOfferedOtherPeoplesCustomers)
+{
+    settings.user = "0002";
+    settings.allCustomersUsers = {"0002"};
+    open();
+    press("新增");
+    EXPECT_THAT(offeredChoices(*window), ElementsAre("C01  北方百货"));
+}
+
+TEST_F(Dispatch, ANoteKeyedFromReceivedLinesCompletesItsOrders)
+{
+    const Value received =
+        scene.addLine("cp_rk", "R1", order, {{"dh", "YH1"}, {"gstt", "青禾外贸"}});
+    scene.addLine("cp_rk", "R1", order, {{"zt", "2"}});
+    const Value taken = scene.addLine("cp_rk", "R1", order);
+    scene.addLine("cp_ck", "D0", order, {{"rkid", taken}, {"qty", 30}});
+    scene.addLine("cp_ck", "D0", order, {{"qty", 5}, {"zt", "2"}});
+    scene.setSalesStatuses(order, "已入库");
+    open();
+    startNote("C01");
+    pickAll();
+    expectLine({{"rkid", received},
+                {"qty", 70},
+                {"sbillno", order.sales},
+                {"sbillno_id", order.salesLine},
+                {"dj", 20},
+                {"bizong", "人民币"},
+                {"dh", "YH1"},
+                {"lx", "1"}});
+
+    press("保存");
+    EXPECT_THAT(scene.salesStatuses(order), Each("已完成"));
+    EXPECT_EQ(stored("gstt").back(), "青禾外贸") << "the header's proposed title is not stamped";
+
+    typeInto(list(), {0, "gstt"}, "");
+    press("保存");
+    EXPECT_EQ(stored("gstt").back(), "") << "one that the user changed is";
+}
+
+TEST_F(Dispatch, TheStockViewOffersAnyCustomersUntouchedLinesUpToTheStock)
+{
+    const Order foreign = scene.addOrder("C02");
+    const Order begun = scene.addOrder();
+    scene.addLine("cp_rkzr", "Z1", foreign, {{"qty", 40}});
+    scene.addLine("cp_rkzr", "Z1", begun);
+    scene.addLine("cp_ck", "D0", begun, {{"qty", 1}});
+    scene.addLine("cp_rk", "R1", order);
+    open();
+    startNote("C01");
+    QWidget& picker = openPicker();
+    test::press(picker, "库存");
+    EXPECT_TRUE(control<Grid>(picker, "dw_1").sheet().isEmpty());
+    for (const char* button : {"查询", "全选", "确认"})
+        test::press(picker, button);
+    expectLine({{"qty", 40},
+                {"lx", "出库存"},
+                {"rkid", {}},
+                {"sbillno_id", foreign.salesLine},
+                {"kh", "PO-XS2"},
+                {"dj", 20}});
+
+    press("保存");
+    EXPECT_THAT(scene.read("v_zrkc", "kcsl", Sql("goodscode = {}", foreign.model)), ElementsAre(0));
+}
+
+TEST_F(Dispatch, ANoteThatIsNotOpenIsLocked)
+{
+    scene.addLine("cp_ck", "D1", order);
+    open();
+    load("D1");
+    EXPECT_FALSE(list().canEnter({0, "zt"}));
+    press("保存");
+    typeInto(list(), {0, "zt"}, "已对账");
+    press("保存");
+
+    load("D1");
+    EXPECT_THAT(stored("zt"), ElementsAre("1"));
+    EXPECT_TRUE(lines().isReadOnly());
+    EXPECT_FALSE(isEnabled("删除"));
+    doubleClick(lines(), {});
+    EXPECT_EQ(openWindow("w_dusv_xz"), nullptr);
+}
+
+TEST_F(Dispatch, SaveAndDeleteReopenOnlyWhatTheNoteAloneHadDelivered)
+{
+    const Order dropped = scene.addOrder();
+    const Order shared = scene.addOrder();
+    const Order unrelated = scene.addOrder();
+    scene.addLine("cp_ck", "D1", order, {{"sbillno", "PO-XS1"}});
+    scene.addLine("cp_ck", "D1", dropped, {{"qty", 0}});
+    scene.addLine("cp_ck", "D1", shared);
+    scene.addLine("cp_ck", "D2", shared, {{"sbillno", {}}});
+    for (const Order& completed : {order, dropped, shared, unrelated})
+        scene.setSalesStatuses(completed, "已完成");
+    open();
+    load("D1");
+
+    press("保存");
+    EXPECT_THAT(scene.salesStatuses(dropped), Each("生产中"));
+    EXPECT_THAT(scene.salesStatuses(order), Each("已完成"));
+
+    scene.execute(Sql("UPDATE sorderdetail SET zt = '9' WHERE id = {}", shared.salesLine));
+    press("删除");
+    EXPECT_THAT(scene.salesStatuses(order), Each("生产中"));
+    EXPECT_THAT(scene.salesStatuses(shared), Each("已完成"));
+    EXPECT_THAT(scene.salesStatuses(unrelated), Each("已完成"));
+    EXPECT_THAT(scene.read("sorderdetailht", "zt", Sql("id = {}", shared.copyLine)),
+                ElementsAre("9"));
+}
+
+TEST_F(Dispatch, AnInvoiceRequestForbidsTheDeleteWhichOtherwiseTakesTheSubDetailsAlong)
+{
+    const Value line = scene.addLine("cp_ck", "D1", order);
+    const Value other = scene.addLine("cp_ck", "D2", order);
+    scene.insert("kpsq", {{"sbillno_id", other}});
+    scene.insert("ckmx", {{"id1", other}});
+    open();
+
+    const WindowType w_ckmx = windowTypesOf(*host, window->kind()).back();
+    const std::unique_ptr<QWidget> subDetails(w_ckmx.make(line.text(), nullptr));
+    show(*subDetails);
+    test::press(*subDetails, "新增");
+    type(*subDetails, "XL");
+    typeInto(control<Grid>(*subDetails, "dw_1"), {0, "sl"}, "4");
+    test::press(*subDetails, "保存");
+    EXPECT_EQ(subDetails->objectName(), "w_ckmx");
+    EXPECT_THAT(scene.read("ckmx", "id1"), ElementsAre(other, line));
+
+    for (const char* number : {"D1", "D2"}) {
+        load(number);
+        press("删除");
+    }
+    EXPECT_EQ(boxes.take().last(), "系统提示: 要删除的入库单已有出库记录，不能删除！");
+    EXPECT_THAT(stored("lsh"), ElementsAre("D2"));
+    EXPECT_THAT(scene.read("ckmx", "id1"), ElementsAre(other));
+}
+
+TEST_F(Dispatch, LinesGeneratedForSeveralCustomersAreANoteForEach)
+{
+    scene.addLine("cp_rk", "R1", order);
+    scene.addLine("cp_rk", "R1", scene.addOrder("C02"));
+    Desk::open(receipts::kind);
+    load("R1");
+    press("生成发货");
+    scene.insert("kpsq", {{"sbillno_id", stored("id").back()}});
+
+    open();
+    EXPECT_THAT(query(), ElementsAre("R1", "R1"));
+    click(list(), {0, "lsh"});
+    EXPECT_THAT(valuesOf(lines(), "khcode"), ElementsAre("C01"));
+    press("保存");
+    press("导出");
+    EXPECT_THAT(stored("khcode"), ElementsAre("C01", "C02"));
+    EXPECT_EQ(host->exported.at(0).rows.size(), 1);
+
+    press("删除");
+    EXPECT_THAT(stored("khcode"), ElementsAre("C02"));
+}
+
+} // namespace
+} // namespace warehouse::test
