@@ -11,6 +11,7 @@ namespace format {
 inline const QString date = "yyyy-mm-dd";
 inline const QString dateAndTime = "[shortdate] [time]";
 inline const QString general = "[general]"; ///< the value as it is; so does an empty pattern
+inline const QString pieces = "###,###,###,###,###,###";
 } // namespace format
 
 QString formatted(const Value& value, const QString& pattern);

@@ -2,6 +2,7 @@
 
 #include "core/line_record.h"
 #include "core/orders.h"
+#include "documents/sales_rules.h"
 
 namespace warehouse::dispatch {
 namespace {
@@ -38,11 +39,6 @@ void afterSave(Transaction& transaction, const Note& note, const Sheet& before)
     clearLegacyNulls(transaction, note.table);
     reopenUndelivered(transaction, before, Copied::Status);
     completeSalesOf(transaction, note, {status::inProduction, status::received});
-}
-
-Sql invoiceRequestsOn(const Note& note)
-{
-    return Sql("SELECT 1 FROM kpsq WHERE kpsq.sbillno_id IN ({})", note.select("id"));
 }
 
 void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)

@@ -27,7 +27,7 @@ SheetDefinition lines()
                                      Columns{line("qty")
                                                  .headed("出库数量")
                                                  .masked("###,###,###")
-                                                 .shownAs("###,###,###,###,###,###")
+                                                 .shownAs(format::pieces)
                                                  .enterable(10),
                                              line("xh").enterable(20), line("jz"), line("mz"),
                                              line("shgc").enterable(30), line("tj").enterable(40),

@@ -73,6 +73,10 @@ Column HeaderRecord::operator()(const QString& field) const
         column("dh", "快递单号"),
         column("zt", "状态"),
         column("a_b", "收款方式").choosing(Choices{{"A", "A"}, {"B", "B"}}).onlyWhere(isOpen),
+        column("shzt", "审核状态").choosing(auditStates()),
+        column("shr", "审核人"),
+        column("shsj", "审核日期").shownAs(format::date),
+        column("shbz", "审核备注"),
     };
     const auto found = std::ranges::find(usual, field, &Column::name);
     return found == usual.end() ? column(field, "") : *found;
@@ -99,9 +103,8 @@ Columns HeaderRecord::shipment(const QString& dateHeading, int tabOrder) const
 Columns HeaderRecord::audit(int tabOrder, const Value& initialState) const
 {
     const auto& header = *this;
-    return {header("shzt").headed("审核状态").choosing(auditStates()).initially(initialState),
-            header("shr").headed("审核人"), header("shsj").headed("审核日期").shownAs(format::date),
-            header("shbz").headed("审核备注").enterable(tabOrder)};
+    return {header("shzt").initially(initialState), header("shr"), header("shsj"),
+            header("shbz").enterable(tabOrder)};
 }
 
 SheetDefinition HeaderRecord::sheet(const QString& name, const Columns& columns) const
