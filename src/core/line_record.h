@@ -10,6 +10,10 @@ inline const QString deleteCell = "compute_1";
 /// The name of the "入库明细" cell.
 inline const QString subDetailCell = "compute_4";
 
+/// The values of a return line's `cpzt`: where the goods go.
+inline const Value finishedGoodsWarehouse = "成品仓库";
+inline const Value scrapWarehouse = "废品仓库";
+
 /// Makes the columns and the sheet of one table's lines.
 class LineRecord {
 public:

@@ -13,13 +13,6 @@ protected:
     void open() { Desk::open(dispatch::kind); }
     Values stored(const QString& field) { return scene.read("cp_ck", field); }
 
-    void expectLine(const Fields& expected) const
-    {
-        ASSERT_EQ(lines().sheet().rowCount(), 1);
-        for (const auto& [field, value] : expected)
-            EXPECT_EQ(lines().sheet().value(0, field), value) << field.toStdString();
-    }
-
     Order order = scene.addOrder();
 };
 

@@ -64,4 +64,23 @@ void Desk::pickAll() const
     show(*window);
 }
 
+void Desk::expectLine(const Fields& expected) const
+{
+    ASSERT_EQ(lines().sheet().rowCount(), 1);
+    for (const auto& [field, value] : expected)
+        EXPECT_EQ(lines().sheet().value(0, field), value) << field.toStdString();
+}
+
+void Desk::expectLineContinuing(const QString& table, const Value& id)
+{
+    Fields expected{{"ckid", id}, {"lx", "1"}};
+    for (const QString field :
+         {"sbillno", "sbillno_id", "kh", "dph",  "goodscode", "goodsname", "gg",
+          "pz",      "cc",         "dw", "ddsl", "mfypsl",    "sfypsl",    "zscsl",
+          "dj",      "bizong",     "xh", "jz",   "mz",        "tj",        "xg",
+          "bz",      "shgc",       "kd", "dh",   "jdr",       "gstt"})
+        expected[field] = scene.read(table, field, Sql("id = {}", id)).at(0);
+    expectLine(expected);
+}
+
 } // namespace warehouse::test

@@ -42,6 +42,11 @@ protected:
     /// Takes all that the picker offers.
     void pickAll() const;
 
+    /// Expects the grid to hold one line, with these values.
+    void expectLine(const Fields& expected) const;
+    /// Expects that line to have taken over all that it should of the line `id` of `table`.
+    void expectLineContinuing(const QString& table, const Value& id);
+
     Scene scene;
     MessageBoxes boxes;
     Settings settings; ///< the administrator's, unless a test changes them before it opens a window

@@ -1,7 +1,9 @@
 #include "support/desk/kind_cases.h"
 
+#include "clearance/window.h"
 #include "dispatch/window.h"
 #include "receipts/window.h"
+#include "returns/window.h"
 
 namespace warehouse::test {
 
@@ -21,6 +23,24 @@ std::vector<KindCase> kindCases()
          .saveLog = "出货单编号：%1出货单%2。",
          .deleteLog = "出库单编号：%1出库单%2。",
          .mailKind = "出库单"},
+        {.name = "returns",
+         .kind = returns::kind,
+         .table = "cp_tk",
+         .sourceTable = "cp_ck",
+         .isForCustomers = true,
+         .stampsCourier = true,
+         .saveLog = "退库单编号：%1退库单%2。",
+         .deleteLog = "退库单编号：%1退库单%2。",
+         .mailKind = "客户退库单"},
+        {.name = "clearance",
+         .kind = clearance::kind,
+         .table = "cp_fp",
+         .sourceTable = "cp_tk",
+         .isForCustomers = true,
+         .saveLog = "清废单编号：%1清废单%2。",
+         .deleteLog = "清废单编号：%1清废单%2。",
+         .auditLog = "清废单编号：%1清废单%2。",
+         .mailKind = "清库单"},
     };
 }
 

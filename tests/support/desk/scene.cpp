@@ -103,6 +103,22 @@ Value Scene::addLine(const QString& table, const QString& number, const Order& o
     return insert(table, product(order.model) + usual + differences);
 }
 
+Value Scene::addShippedLine(const QString& table, const QString& number, const Order& order)
+{
+    return addLine(table, number, order,
+                   {{"xh", "1/4"},
+                    {"jz", 11},
+                    {"mz", 12},
+                    {"tj", "0.1"},
+                    {"xg", "60*40*40"},
+                    {"shgc", "一厂"},
+                    {"kd", "云鹤快递"},
+                    {"dh", "YH1"},
+                    {"jdr", "张华"},
+                    {"bizong", "人民币"},
+                    {"gstt", "青禾外贸"}});
+}
+
 Values Scene::salesStatuses(const Order& order)
 {
     return {read("sorder", "ddzt", Sql("lsh = {}", order.sales)).at(0),

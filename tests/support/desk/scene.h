@@ -30,6 +30,8 @@ public:
     /// with `differences` applied. Gives its id.
     Value addLine(const QString& table, const QString& number, const Order& order,
                   const Fields& differences = {});
+    /// The same with packing, courier, currency and company title filled in.
+    Value addShippedLine(const QString& table, const QString& number, const Order& order);
 
     /// The statuses of the sales order, its line and its copy line.
     Values salesStatuses(const Order& order);

@@ -1,0 +1,38 @@
+#include "clearance/rules.h"
+
+#include "core/line_record.h"
+#include "core/orders.h"
+#include "documents/sales_rules.h"
+
+namespace warehouse::clearance {
+namespace {
+
+/// Puts the note's sales back into production where no other clearance holds them.
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)
+{
+    reopenSales(transaction,
+                {.from = status::completed,
+                 .orders = before.distinct("sbillno"),
+                 .lines = before.distinct("sbillno_id"),
+                 .holdsOrder = Sql("SELECT 1 FROM cp_fp WHERE cp_fp.sbillno = sorder.lsh"),
+                 .holdsLine = Sql("SELECT 1 FROM cp_fp WHERE cp_fp.sbillno_id = sorderdetail.id"),
+                 .copied = Copied::StatusAndProgress});
+    bringCopiesInStep(transaction, Sql("SELECT sbillno_id FROM cp_fp"), Copied::StatusAndProgress);
+    clearLegacyNulls(transaction, note.table);
+}
+
+} // namespace
+
+Rules rules()
+{
+    return {.table = "cp_fp",
+            .partner = Partner::customer(),
+            .visibleTo = [](const User& user) { return forOwnCustomersInRegion("cp_fp", user); },
+            .afterSave = completeSalesInProduction,
+            .saveLog = logWording,
+            .deleteGuard = DeleteGuard{invoiceRequestsOn, "要删除的入库单已有清库记录，不能删除！"},
+            .afterDelete = afterDelete,
+            .deleteLog = logWording};
+}
+
+} // namespace warehouse::clearance

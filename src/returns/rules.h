@@ -1,0 +1,10 @@
+// What return notes store, and what keeps them from being deleted.
+#pragma once
+
+#include "documents/rules.h"
+
+namespace warehouse::returns {
+
+Rules rules();
+
+} // namespace warehouse::returns

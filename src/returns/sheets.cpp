@@ -1,0 +1,102 @@
+#include "returns/sheets.h"
+
+#include "core/line_record.h"
+#include "core/note.h"
+#include "data/format.h"
+#include "documents/customer_lines.h"
+#include "documents/header_record.h"
+#include "returns/print_layout.h"
+
+namespace warehouse::returns {
+namespace {
+
+SheetDefinition list()
+{
+    const HeaderRecord header("cp_tk", Partner::customer());
+    return header.sheet("d_cptk1", Columns{header("lsh").headed("退库单号"),
+                                           header("khcode").enterable(10), header("khmc")} +
+                                       header.shipment("退库日期", 20) +
+                                       Columns{header("zt")
+                                                   .choosing(reconciliationStates())
+                                                   .initially(state::open)
+                                                   .enterable(70)
+                                                   .onlyWhere(std::not_fn(isAudited))} +
+                                       header.audit(80, audit_state::notAudited) +
+                                       Columns{header("a_b").initially("A").enterable(90)});
+}
+
+Choices warehouses()
+{
+    return {{finishedGoodsWarehouse.text(), finishedGoodsWarehouse},
+            {scrapWarehouse.text(), scrapWarehouse}};
+}
+
+/// What the picker and the save fill in. It stands at the far right, under the fields' own names.
+Columns bookkeeping(const LineRecord& line)
+{
+    return {line("sbillno_id").headed("Cp Tk Sbillno Id"),
+            line("id").headed("Cp Tk Id"),
+            line("zt").headed("Cp Tk Zt").initially(state::open),
+            line("lsh").headed("Cp Tk Lsh"),
+            line("djr").headed("Cp Tk Djr"),
+            line("rkrq").headed("Cp Tk Rkrq").shownAs(format::dateAndTime),
+            line("khcode").headed("Cp Tk Khcode").enterable(110),
+            line("kd").headed("Cp Tk Kd").enterable(120),
+            line("dh").headed("Cp Tk Dh").enterable(130),
+            line("lx").headed("Cp Tk Lx").enterable(140),
+            line("khmc").headed("Cp Tk Khmc").enterable(150),
+            line("jdr").headed("Jdr").enterable(160),
+            line("ckid").headed("Ckid").enterable(170),
+            line("gstt").headed("Gstt").enterable(180)};
+}
+
+SheetDefinition lines()
+{
+    const LineRecord line("cp_tk");
+    const Columns keyed{
+        line("qty")
+            .headed("退库数量")
+            .masked("###,###,###")
+            .shownAs(format::pieces)
+            .initially(0)
+            .enterable(10),
+        line("xh").enterable(20),
+        line("jz").enterable(30),
+        line("mz").enterable(40),
+        line("tj").enterable(50),
+        line("xg").enterable(60),
+        line("bz").enterable(70),
+        line("cpzt").headed("仓库").choosing(warehouses()).enterable(80),
+        line("shgc").enterable(90),
+    };
+    return line.sheet("d_cptk2", line.each({"sbillno", "kh"}) + line.product() +
+                                     Columns{line("ddsl").shownAs(format::pieces)} +
+                                     line.each({"mfypsl", "sfypsl", "zscsl"}) + keyed +
+                                     line.pricing(line("dj").enterable(100)) + bookkeeping(line));
+}
+
+/// The customer's dispatch lines that are not cancelled, returned before or not.
+PickerView dispatchedLines()
+{
+    const CustomerLines line("cp_ck");
+    PickerView view = line.continuedView(
+        "d_kh_order_goods_tk",
+        line.leading("出库日期") + line.each({"kh", "dph"}) + line.product() + Columns{line("dw")} +
+            line.planned() + Columns{line("qty").headed("已出库数量").shownAs("############")} +
+            line.packing() +
+            line.each(
+                {"lsh", "id", "sbillno", "sbillno_id", "dj", "kd", "dh", "jdr", "bizong", "gstt"}) +
+            Columns{fixedText("lx", "1")},
+        Sql("cp_ck.zt <> {}", state::cancelled));
+    view.sheet.sortedBy = {"lsh", "id"};
+    return view;
+}
+
+} // namespace
+
+Sheets sheets(const Settings& settings)
+{
+    return {list(), lines(), printLayout(settings), {"w_cptk_xz", dispatchedLines()}};
+}
+
+} // namespace warehouse::returns

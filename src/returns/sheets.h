@@ -1,0 +1,10 @@
+// The sheets of return notes: goods that customers send back.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::returns {
+
+Sheets sheets(const Settings& settings);
+
+} // namespace warehouse::returns

@@ -1,0 +1,10 @@
+// The return window `w_cptk`.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::returns {
+
+Kind kind(const Settings& settings);
+
+} // namespace warehouse::returns
