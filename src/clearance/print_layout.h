@@ -1,9 +1,11 @@
+// How a clearance note looks on paper.
 #pragma once
-#include "core/host.h"
+
+#include "core/settings.h"
 #include "platform/report.h"
+
 namespace warehouse::clearance {
-inline ReportLayout printLayout(const Settings&)
-{
-    return {{.from = Sql("cp_fp"), .columns = {stored("lsh", "cp_fp.lsh")}}};
-}
+
+ReportLayout printLayout(const Settings& settings);
+
 } // namespace warehouse::clearance

@@ -21,10 +21,10 @@ struct Settings {
     QStringList seeAllUsers;     ///< see the inspection notes of every salesperson
     QStringList allRegionsUsers; ///< see the inspection notes of every region
 
-    QString gsmc = "青禾服饰有限公司";         ///< the company's name
-    QString companyTitle = "青禾服饰有限公司"; ///< the title that a new note starts with
-    QString englishTradeName = "QINGHE GARMENTS DELIVERY LIST";
-    QString localhost = "localhost"; ///< the host of the picture page
+    QString gsmc = "青禾服饰有限公司";            ///< the company's name
+    QString companyTitle = "青禾服饰有限公司";    ///< the title that a new note starts with
+    QString englishTradeName = "Qinghe Garments"; ///< in the titles of printed notes
+    QString localhost = "localhost";              ///< the host of the picture page
 };
 
 } // namespace warehouse

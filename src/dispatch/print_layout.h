@@ -1,9 +1,11 @@
+// How a dispatch note looks on paper.
 #pragma once
-#include "core/host.h"
+
+#include "core/settings.h"
 #include "platform/report.h"
+
 namespace warehouse::dispatch {
-inline ReportLayout printLayout(const Settings&)
-{
-    return {{.from = Sql("cp_ck"), .columns = {stored("lsh", "cp_ck.lsh")}}};
-}
+
+ReportLayout printLayout(const Settings& settings);
+
 } // namespace warehouse::dispatch

@@ -38,9 +38,9 @@ void warn(QWidget* parent, const QString& text, const QString& title)
     Box(parent, QMessageBox::Warning, title, text).announce();
 }
 
-void inform(QWidget* parent, const QString& text)
+void inform(QWidget* parent, const QString& text, const QString& title)
 {
-    Box(parent, QMessageBox::Information, "信息提示", text).announce();
+    Box(parent, QMessageBox::Information, title, text).announce();
 }
 
 bool ask(QWidget* parent, const Question& question)

@@ -15,7 +15,7 @@ inline const QString systemTitle = "系统提示";
 /// Says why something is not done.
 void warn(QWidget* parent, const QString& text, const QString& title = systemTitle);
 /// Says that something has been done.
-void inform(QWidget* parent, const QString& text);
+void inform(QWidget* parent, const QString& text, const QString& title = "信息提示");
 
 struct Question {
     enum class Buttons { OkCancel, YesNo };

@@ -1,4 +1,11 @@
+// How a receipt looks on paper.
 #pragma once
-#include "core/host.h"
+
+#include "core/settings.h"
 #include "platform/report.h"
-namespace warehouse::receipts { inline ReportLayout printLayout(const Settings&){return {{.from=Sql("cp_rk"),.columns={stored("lsh","cp_rk.lsh")}}};} }
+
+namespace warehouse::receipts {
+
+ReportLayout printLayout(const Settings& settings);
+
+} // namespace warehouse::receipts

@@ -1,9 +1,11 @@
+// How a return note looks on paper.
 #pragma once
-#include "core/host.h"
+
+#include "core/settings.h"
 #include "platform/report.h"
+
 namespace warehouse::returns {
-inline ReportLayout printLayout(const Settings&)
-{
-    return {{.from = Sql("cp_tk"), .columns = {stored("lsh", "cp_tk.lsh")}}};
-}
+
+ReportLayout printLayout(const Settings& settings);
+
 } // namespace warehouse::returns
