@@ -1,12 +1,12 @@
 #include "clearance/sheets.h"
 
-#include "clearance/print_layout.h"
 #include "core/drop_downs.h"
 #include "core/line_record.h"
 #include "core/note.h"
 #include "data/format.h"
 #include "documents/customer_lines.h"
 #include "documents/header_record.h"
+#include "documents/print_layout.h"
 
 namespace warehouse::clearance {
 namespace {
@@ -83,7 +83,10 @@ PickerView scrappedLines()
 
 Sheets sheets(const Settings& settings)
 {
-    return {list(settings), lines(), printLayout(settings), {"w_cpfp_xz", scrappedLines()}};
+    return {list(settings),
+            lines(),
+            deliveryList("d_cpfp_print", "cp_fp", settings),
+            {"w_cpfp_xz", scrappedLines()}};
 }
 
 } // namespace warehouse::clearance
