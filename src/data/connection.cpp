@@ -1,22 +1,14 @@
 #include "data/connection.h"
 
-#include <QFileInfo>
 #include <QScopeGuard>
-#include <QSqlError>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace warehouse {
 namespace {
 
-constexpr int lockPatienceMs = 3000;
 constexpr std::size_t mostPrepared = 200;
-
-[[noreturn]] void fail(const QSqlError& error)
-{
-    if (error.nativeErrorCode() == "5") // SQLITE_BUSY
-        throw Failure("数据库正被其他用户锁定，请稍后再试。");
-    throw Failure(error.databaseText().isEmpty() ? error.text() : error.databaseText());
-}
 
 Value numberFrom(const QVariant& field, int scale)
 {
@@ -56,6 +48,13 @@ Value valueAt(const QSqlQuery& query, int column, Type type)
     Q_UNREACHABLE();
 }
 
+/// Drivers and SQL functions take a NUL for the end of the text, and drop the rest without a word.
+void refuseNul(const Value& parameter)
+{
+    if (parameter.is<QString>() && parameter.text().contains(QChar::Null))
+        throw Failure("文本中不能含有空字符（NUL）。");
+}
+
 } // namespace
 
 Connection::Registration::Registration() : name(QUuid::createUuid().toString()) {}
@@ -65,31 +64,10 @@ Connection::Registration::~Registration()
     QSqlDatabase::removeDatabase(name);
 }
 
-Connection::Connection(const QString& location, Database::IfMissing ifMissing)
+Connection::Connection(const QString& driverName)
+    : m_driver(QSqlDatabase::addDatabase(driverName, m_registration.name))
 {
-    openFile(location, ifMissing);
-}
-
-Connection::~Connection() = default;
-
-void Connection::openFile(const QString& path, Database::IfMissing ifMissing)
-{
-    const QFileInfo file(path);
-    const bool isNew = !file.exists();
-    if (isNew && ifMissing == Database::IfMissing::Fail)
-        throw Failure("文件不存在");
-
-    m_driver = QSqlDatabase::addDatabase("QSQLITE", m_registration.name);
-    m_driver.setDatabaseName(file.absoluteFilePath());
-    m_driver.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(lockPatienceMs));
     m_driver.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    if (!m_driver.open())
-        fail(m_driver.lastError());
-
-    // The journal mode stays with the file, and a file that may not be ours is left as it is.
-    if (isNew)
-        execute(Sql("PRAGMA journal_mode = WAL"));
-    execute(Sql("PRAGMA synchronous = FULL"));
 }
 
 std::vector<Values> Connection::select(const Sql& selection, const std::vector<Type>& types)
@@ -116,19 +94,27 @@ int Connection::execute(const Sql& statement)
     return changed;
 }
 
-void Connection::begin()
+void Connection::configure(const Sql& setting)
 {
-    execute(m_dialect->begin());
+    if (QSqlQuery query(m_driver); !query.exec(setting.text()))
+        fail(query.lastError());
 }
 
-void Connection::commit()
+void Connection::close()
 {
-    execute(Sql("COMMIT"));
+    m_prepared.clear();
+    m_driver.close();
 }
 
-void Connection::rollBack() noexcept
+void Connection::fail(const QSqlError& error)
 {
-    m_driver.rollback();
+    diagnose(error);
+    throw Failure(reasonOf(error));
+}
+
+QString Connection::reasonOf(const QSqlError& error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
 QSqlQuery& Connection::prepared(const QString& text)
@@ -147,11 +133,10 @@ QSqlQuery& Connection::prepared(const QString& text)
 
 QSqlQuery& Connection::send(const Sql& statement)
 {
-    if (observer)
-        observer(statement);
+    std::ranges::for_each(statement.parameters(), refuseNul);
     QSqlQuery& query = prepared(statement.text());
     for (int at = 0; const Value& parameter : statement.parameters())
-        query.bindValue(at++, m_dialect->parameter(parameter));
+        query.bindValue(at++, dialect().parameter(parameter));
     if (!query.exec()) {
         const QSqlError error = query.lastError();
         m_prepared.erase(statement.text());

@@ -1,15 +1,47 @@
 #include "data/database.h"
 
-#include "data/connection.h"
+#include "data/file_connection.h"
+#include "data/server_connection.h"
 
 namespace warehouse {
+namespace {
+
+constexpr QStringView serverPrefix = u"odbc:";
+
+std::unique_ptr<Connection> connectTo(const QString& location, Database::IfMissing ifMissing)
+{
+    if (Database::isOnServer(location))
+        return std::make_unique<ServerConnection>(location.sliced(serverPrefix.size()));
+    return std::make_unique<FileConnection>(location, ifMissing);
+}
+
+} // namespace
+
+bool Database::isOnServer(const QString& location)
+{
+    return location.startsWith(serverPrefix, Qt::CaseInsensitive);
+}
 
 Database::Database(const QString& location, IfMissing ifMissing)
-    : m_location(location), m_connection(std::make_unique<Connection>(location, ifMissing))
+    : m_location(location), m_connection(connectTo(location, ifMissing))
 {
 }
 
 Database::~Database() = default;
+
+/// Outside a transaction nothing is lost with the connection, so `work` is simply done again on a
+/// new one. While the server is away the dead one stays, and each action ends up here.
+auto Database::reconnecting(const auto& work)
+{
+    try {
+        return work();
+    } catch (const ConnectionLost&) {
+        if (m_isInTransaction)
+            throw;
+    }
+    m_connection = connectTo(m_location, IfMissing::Fail);
+    return work();
+}
 
 const Dialect& Database::dialect() const
 {
@@ -18,7 +50,8 @@ const Dialect& Database::dialect() const
 
 std::vector<Values> Database::rows(const Sql& selection, const std::vector<Type>& types)
 {
-    return m_connection->select(selection, types);
+    announce(selection);
+    return reconnecting([&] { return m_connection->select(selection, types); });
 }
 
 Values Database::column(const Sql& selection, Type type)
@@ -53,28 +86,44 @@ DateTime Database::now()
 
 void Database::observe(std::function<void(const Sql&)> observer)
 {
-    m_connection->observer = std::move(observer);
+    m_observer = std::move(observer);
+}
+
+void Database::announce(const Sql& statement) const
+{
+    if (m_observer)
+        m_observer(statement);
 }
 
 Transaction::Transaction(Database& database) : m_database(database)
 {
-    m_database.m_connection->begin();
+    // A server would let the inner one commit the outer one's work.
+    if (database.m_isInTransaction)
+        throw Failure("上一个操作尚未结束。");
+    database.announce(database.dialect().lock());
+    database.reconnecting([&] { database.m_connection->begin(); });
+    database.m_isInTransaction = true;
 }
 
 Transaction::~Transaction()
 {
-    if (!m_committed)
-        m_database.m_connection->rollBack();
+    if (m_committed)
+        return;
+    m_database.m_connection->rollBack();
+    m_database.m_isInTransaction = false;
 }
 
 int Transaction::execute(const Sql& statement)
 {
+    m_database.announce(statement);
     return m_database.m_connection->execute(statement);
 }
 
 void Transaction::commit()
 {
+    m_database.announce(Sql("COMMIT"));
     m_database.m_connection->commit();
+    m_database.m_isInTransaction = false;
     m_committed = true;
 }
 

@@ -13,12 +13,15 @@ namespace warehouse {
 class Connection;
 
 /// Reads at any time; writing takes a Transaction. Everything throws Failure when the database
-/// refuses.
+/// refuses. A lost connection fails the transaction that was open on it, and is then made anew.
 class Database {
 public:
     enum class IfMissing { Fail, Create };
 
-    /// Opens the embedded database in the file `location`.
+    /// Whether `location` is "odbc:" and a data source, and not the path of a file.
+    static bool isOnServer(const QString& location);
+
+    /// Connects to a server, or opens the embedded database in a file; only a file can be created.
     explicit Database(const QString& location, IfMissing ifMissing = IfMissing::Fail);
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
@@ -49,8 +52,13 @@ public:
 private:
     friend class Transaction;
 
+    void announce(const Sql& statement) const;
+    auto reconnecting(const auto& work);
+
     QString m_location;
     std::unique_ptr<Connection> m_connection;
+    std::function<void(const Sql&)> m_observer;
+    bool m_isInTransaction = false;
 };
 
 /// Holds the program's one write lock for as long as it lives, and rolls back unless committed.

@@ -5,7 +5,12 @@
 
 #include <QVariant>
 
+#include <chrono>
+
 namespace warehouse {
+
+/// How long a lock that someone else holds is waited for.
+inline constexpr std::chrono::milliseconds lockPatience{3000};
 
 /// Statements are written once, in SQL that every database accepts; what cannot be is here.
 class Dialect {
@@ -19,15 +24,23 @@ public:
     /// A constant in a view or a default, where nothing can be bound.
     virtual QString literal(const Value& value) const;
     /// A value as the driver wants it bound.
-    virtual QVariant parameter(const Value& value) const = 0;
+    virtual QVariant parameter(const Value& value) const;
 
     /// Selects the database's local date and time.
     virtual Sql clock() const = 0;
-    /// Opens a transaction and takes the program's one write lock.
-    virtual Sql begin() const = 0;
+    /// Makes a connection give up on any lock after `patience`.
+    virtual Sql limitWaiting(std::chrono::milliseconds patience) const = 0;
+    /// A transaction's first statement, which takes the program's one write lock. On a server it
+    /// selects 1 when it has the lock.
+    virtual Sql lock() const = 0;
 };
 
 /// SQLite, the database in a file.
 const Dialect& embeddedDialect();
+const Dialect& postgreSqlDialect();
+const Dialect& transactSqlDialect();
+
+/// "sqlite", "postgresql" or "tsql"; null for any other name.
+const Dialect* dialectNamed(const QString& name);
 
 } // namespace warehouse

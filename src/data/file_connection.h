@@ -1,0 +1,26 @@
+// The embedded database: SQLite, in a file.
+#pragma once
+
+#include "data/connection.h"
+#include "data/database.h"
+
+namespace warehouse {
+
+class FileConnection final : public Connection {
+public:
+    FileConnection(const QString& path, Database::IfMissing ifMissing);
+
+    const Dialect& dialect() const override { return embeddedDialect(); }
+
+    void begin() override;
+    void commit() override { execute(Sql("COMMIT")); }
+    void rollBack() noexcept override { driver().rollback(); }
+
+private:
+    void diagnose(const QSqlError& error) override;
+    bool lockWithin(std::chrono::milliseconds patience);
+    /// Changes whenever another connection commits.
+    Value version();
+};
+
+} // namespace warehouse
