@@ -25,6 +25,7 @@ QString sharedHeading(const QString& field)
         {"mz", "毛重(kg)"},
         {"jz", "净重(kg)"},
         {"tj", "体积"},
+        {"xg", "箱规"},
         {"bz", "备注"},
     };
     return headings.value(field);
@@ -71,11 +72,9 @@ Columns CustomerLines::planned() const
     return Columns{line("ddsl").shownAs(format::pieces)} + each({"mfypsl", "sfypsl", "zscsl"});
 }
 
-Columns CustomerLines::packing(const QString& cartonSizeHeading) const
+Columns CustomerLines::packing() const
 {
-    const auto& line = *this;
-    return each({"xh", "mz", "jz", "tj"}) +
-           Columns{line("xg").headed(cartonSizeHeading), line("bz")};
+    return each({"xh", "mz", "jz", "tj", "xg", "bz"});
 }
 
 PickerView CustomerLines::view(const QString& name, const Columns& columns,

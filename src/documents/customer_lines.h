@@ -22,7 +22,7 @@ public:
     /// The order, spare, charged spare and total production quantities.
     Columns planned() const;
     /// Carton number, weights, volume, carton size and remark.
-    Columns packing(const QString& cartonSizeHeading = "箱规") const;
+    Columns packing() const;
 
     /// Lists the customer's `candidates` by date, and copies the order, the product, the packing
     /// and the shipment, for each of which `columns` must have its fields. It proposes no quantity.

@@ -156,7 +156,7 @@ ReportLayout arrivalList(const QString& name, const QString& table, const Settin
     return layout;
 }
 
-ReportLayout compensationList(const QString& name, const QString& table, const QString& title)
+ReportLayout compensationForm(const QString& name, const QString& table, const QString& title)
 {
     ReportLayout layout =
         listOf(name, table, letterheadOf(table, title, "登记日期："), {},

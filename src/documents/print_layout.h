@@ -27,6 +27,6 @@ ReportLayout deliveryList(const QString& name, const QString& table, const Setti
 /// A delivery list with its letterhead set further left, for goods that come in.
 ReportLayout arrivalList(const QString& name, const QString& table, const Settings& settings);
 /// Has the amount `pkje` in place of the planned quantities, and no waybill number.
-ReportLayout compensationList(const QString& name, const QString& table, const QString& title);
+ReportLayout compensationForm(const QString& name, const QString& table, const QString& title);
 
 } // namespace warehouse

@@ -1,9 +1,11 @@
 #include "support/desk/kind_cases.h"
 
 #include "clearance/window.h"
+#include "customer_compensation/window.h"
 #include "dispatch/window.h"
 #include "receipts/window.h"
 #include "returns/window.h"
+#include "supplier_compensation/window.h"
 
 namespace warehouse::test {
 
@@ -32,6 +34,25 @@ std::vector<KindCase> kindCases()
          .saveLog = "退库单编号：%1退库单%2。",
          .deleteLog = "退库单编号：%1退库单%2。",
          .mailKind = "客户退库单"},
+        {.name = "supplier_compensation",
+         .kind = supplier_compensation::kind,
+         .table = "cp_pk",
+         .sourceTable = "cp_rk",
+         .keyed = "pkje",
+         .dropsZeroLines = false,
+         .saveLog = "供应商赔款单编号：%1供应商赔款单%2。",
+         .deleteLog = "供应商赔款单编号：%1供应商赔款单%2。",
+         .mailKind = "供应商赔款单"},
+        {.name = "customer_compensation",
+         .kind = customer_compensation::kind,
+         .table = "cp_ckpk",
+         .sourceTable = "cp_ck",
+         .isForCustomers = true,
+         .keyed = "pkje",
+         .dropsZeroLines = false,
+         .saveLog = "客户赔款单编号：%1客户赔款单%2。",
+         .deleteLog = "客户赔款单编号：%1客户赔款单%2。",
+         .mailKind = "客户赔款单"},
         {.name = "clearance",
          .kind = clearance::kind,
          .table = "cp_fp",

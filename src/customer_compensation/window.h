@@ -1,0 +1,10 @@
+// The customer compensation window `w_cppkkh`.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::customer_compensation {
+
+Kind kind(const Settings& settings);
+
+} // namespace warehouse::customer_compensation

@@ -1,0 +1,10 @@
+// The supplier compensation window `w_cppk`.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::supplier_compensation {
+
+Kind kind(const Settings& settings);
+
+} // namespace warehouse::supplier_compensation
