@@ -52,34 +52,32 @@ bool isAudited(const Row& row)
 Column HeaderRecord::operator()(const QString& field) const
 {
     using namespace drop_downs;
-    const auto column = [&](const QString& name, const QString& heading) {
-        return stored(name, m_table + '.' + name).headed(heading);
+    // Only the field asked for is looked up: not every table has the audit's.
+    const auto headed = [&](const QString& heading) {
+        return stored(field, m_table + '.' + field).headed(heading);
     };
-    const Columns usual{
-        column("khcode", m_partner.word + "编号")
-            .choosing(m_partner.dropDown())
-            .typedFreely()
-            .onlyWhere(isUnnumbered),
-        column("khmc", m_partner.word + "名称"),
-        column("rkrq", "")
-            .masked(format::date)
-            .shownAs(format::dateAndTime)
-            .onlyWhere(isUnnumbered),
-        column("gstt", "公司名称").choosing(d_gsgl),
-        column("shgc", "收货工厂"),
-        column("djr", "登记人").choosing(d_emloyee),
-        column("kd", "快递公司").choosing(d_kd),
-        column("jdr", "寄单人").choosing(employeeNames),
-        column("dh", "快递单号"),
-        column("zt", "状态"),
-        column("a_b", "收款方式").choosing(Choices{{"A", "A"}, {"B", "B"}}).onlyWhere(isOpen),
-        column("shzt", "审核状态").choosing(auditStates()),
-        column("shr", "审核人"),
-        column("shsj", "审核日期").shownAs(format::date),
-        column("shbz", "审核备注"),
+    const QHash<QString, Column> usual{
+        {"khcode", headed(m_partner.word + "编号")
+                       .choosing(m_partner.dropDown())
+                       .typedFreely()
+                       .onlyWhere(isUnnumbered)},
+        {"khmc", headed(m_partner.word + "名称")},
+        {"rkrq",
+         headed("").masked(format::date).shownAs(format::dateAndTime).onlyWhere(isUnnumbered)},
+        {"gstt", headed("公司名称").choosing(d_gsgl)},
+        {"shgc", headed("收货工厂")},
+        {"djr", headed("登记人").choosing(d_emloyee)},
+        {"kd", headed("快递公司").choosing(d_kd)},
+        {"jdr", headed("寄单人").choosing(employeeNames)},
+        {"dh", headed("快递单号")},
+        {"zt", headed("状态")},
+        {"a_b", headed("收款方式").choosing(Choices{{"A", "A"}, {"B", "B"}}).onlyWhere(isOpen)},
+        {"shzt", headed("审核状态").choosing(auditStates())},
+        {"shr", headed("审核人")},
+        {"shsj", headed("审核日期").shownAs(format::date)},
+        {"shbz", headed("审核备注")},
     };
-    const auto found = std::ranges::find(usual, field, &Column::name);
-    return found == usual.end() ? column(field, "") : *found;
+    return usual.value(field, headed(""));
 }
 
 Column HeaderRecord::auditedNumber(const QString& heading) const
