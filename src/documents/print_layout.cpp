@@ -162,7 +162,7 @@ ReportLayout compensationForm(const QString& name, const QString& table, const Q
         listOf(name, table, letterheadOf(table, title, "登记日期："), {},
                {{2510, 334, {"t_13", "Total Qty"}, {"t_8", "产品数量"}, "qty"},
                 {2848, 439, {"t_12", "TOTAL"}, {table + "_pkje_t", "赔款金额"}, "pkje"}});
-    layout.sheet.columns.push_back(stored(table + "_pkje", table + ".pkje"));
+    layout.sheet.columns.push_back(stored(table + "_pkje", table + ".pkje").shownAs("###,##0.00"));
     return layout;
 }
 
