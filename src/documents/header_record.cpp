@@ -105,6 +105,18 @@ Columns HeaderRecord::audit(int tabOrder, const Value& initialState) const
             header("shbz").enterable(tabOrder)};
 }
 
+Columns HeaderRecord::progress(int tabOrder) const
+{
+    const auto& header = *this;
+    return Columns{header("zt")
+                       .choosing(completionStates())
+                       .initially(state::open)
+                       .enterable(tabOrder)
+                       .onlyWhere(isAudited)} +
+           audit(tabOrder + 10, audit_state::notAudited) +
+           Columns{header("a_b").initially("A").enterable(tabOrder + 20)};
+}
+
 SheetDefinition HeaderRecord::sheet(const QString& name, const Columns& columns) const
 {
     return {.name = name,

@@ -34,6 +34,9 @@ public:
     Columns shipment(const QString& dateHeading, int tabOrder) const;
     /// Audit state, auditor, audit time and, at `tabOrder`, the audit remark.
     Columns audit(int tabOrder, const Value& initialState = {}) const;
+    /// The state, which can be changed once the note is audited, then the audit and the collection
+    /// mode, in tab order from `tabOrder`. A new note is open, not audited and of mode "A".
+    Columns progress(int tabOrder) const;
 
     SheetDefinition sheet(const QString& name, const Columns& columns) const;
 

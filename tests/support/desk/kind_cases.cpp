@@ -3,9 +3,11 @@
 #include "clearance/window.h"
 #include "customer_compensation/window.h"
 #include "dispatch/window.h"
+#include "inspection/window.h"
 #include "receipts/window.h"
 #include "returns/window.h"
 #include "supplier_compensation/window.h"
+#include "transfer_in/window.h"
 
 namespace warehouse::test {
 
@@ -62,6 +64,20 @@ std::vector<KindCase> kindCases()
          .deleteLog = "清废单编号：%1清废单%2。",
          .auditLog = "清废单编号：%1清废单%2。",
          .mailKind = "清库单"},
+        {.name = "inspection",
+         .kind = inspection::kind,
+         .table = "cp_rkdh",
+         .stampsCourier = true,
+         .saveLog = "大货样检查单编号：%1大货样检查单%2。",
+         .auditLog = "大货样检查单编号：%1大货样检查单%2。",
+         .exports = false},
+        {.name = "transfer_in",
+         .kind = transfer_in::kind,
+         .table = "cp_rkzr",
+         .stampsCourier = true,
+         .saveLog = "库存转入单编号：%1库存转入%2。",
+         .deleteLog = "库存转入单编号：%1库存转入%2。",
+         .auditLog = "库存转入单编号：%1库存转入%2。"},
     };
 }
 

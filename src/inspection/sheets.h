@@ -1,0 +1,10 @@
+// The sheets of inspection notes: the bulk-production samples that a supplier sends in.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::inspection {
+
+Sheets sheets(const Settings& settings);
+
+} // namespace warehouse::inspection

@@ -1,0 +1,10 @@
+// The bulk-sample inspection window `w_cprksh`.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::inspection {
+
+Kind kind(const Settings& settings);
+
+} // namespace warehouse::inspection

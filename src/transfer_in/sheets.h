@@ -1,0 +1,10 @@
+// The sheets of transfer-in notes: goods taken straight into stock from suppliers.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse::transfer_in {
+
+Sheets sheets(const Settings& settings);
+
+} // namespace warehouse::transfer_in
