@@ -1,0 +1,11 @@
+// The kinds of stock document that the program keeps.
+#pragma once
+
+#include "documents/kind.h"
+
+namespace warehouse {
+
+/// In the order of the menu.
+std::vector<Kind> allKinds(const Settings& settings);
+
+} // namespace warehouse

@@ -1,0 +1,91 @@
+#include "host/start_up.h"
+
+#include "data/schema.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace warehouse {
+namespace {
+
+/// Puts `subject` before the reason why `work` fails.
+auto concerning(const QString& subject, const auto& work)
+{
+    try {
+        return work();
+    } catch (const Failure& failure) {
+        throw Failure(subject + "：" + failure.reason());
+    }
+}
+
+/// Whoever puts a connection string after "odbc:" may have put a password into it.
+QString nameOf(const QString& location)
+{
+    const bool maySpill = Database::isOnServer(location) && location.contains('=');
+    return maySpill ? "odbc:…" : location;
+}
+
+Settings readSettings(const QString& path)
+{
+    Settings settings =
+        concerning("无法读取设置文件 " + path, [&] { return Settings::read(path); });
+    if (!settings.database.isEmpty() && !Database::isOnServer(settings.database))
+        settings.database = QFileInfo(path).dir().absoluteFilePath(settings.database);
+    return settings;
+}
+
+/// Merely reading such a file would leave read-only journal files beside it, which keep it from
+/// being written even after its own permissions are put right.
+void refuseReadOnlyFile(const QString& location)
+{
+    const QFileInfo file(location);
+    if (!Database::isOnServer(location) && file.exists() && !file.isWritable())
+        throw Failure("文件是只读的");
+}
+
+/// Takes the lock and writes to no row, so that a clerk learns of it before keying a note.
+void tryWriting(Database& database)
+{
+    Transaction neverCommitted(database);
+    neverCommitted.execute(Sql("UPDATE cp_rk SET zt = zt WHERE 1 = 0"));
+}
+
+} // namespace
+
+Settings settingsFor(const Options& options)
+{
+    const QString usual = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                          "/warehouse/settings.ini";
+    Settings settings;
+    if (options.settingsFile || QFile::exists(usual))
+        settings = readSettings(options.settingsFile.value_or(usual));
+    settings.database = options.database.value_or(settings.database);
+    settings.user = options.user.value_or(settings.user);
+    return settings;
+}
+
+std::unique_ptr<Database> openDatabase(const QString& location)
+{
+    return concerning("无法使用数据库 " + nameOf(location), [&] {
+        refuseReadOnlyFile(location);
+        auto database = std::make_unique<Database>(location);
+        concerning("不是本程序的数据库", [&] { schema::verify(*database); });
+        concerning("不能写入", [&] { tryWriting(*database); });
+        return database;
+    });
+}
+
+void createSchema(const QString& location)
+{
+    if (location.isEmpty())
+        throw Failure("选项 --create-schema 需要用 --database 或设置文件指定数据库。");
+    concerning("无法在数据库 " + nameOf(location) + " 中建表", [&] {
+        refuseReadOnlyFile(location);
+        Database database(location, Database::IfMissing::Create);
+        Transaction transaction(database);
+        schema::create(transaction);
+        transaction.commit();
+    });
+}
+
+} // namespace warehouse
