@@ -1,0 +1,129 @@
+// The menu, the workspace and the small dialogs of the host.
+#include "host/office.h"
+
+#include <QDesktopServices>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSpinBox>
+#include <QUrlQuery>
+
+namespace warehouse::test {
+namespace {
+
+class Workspace : public Office {
+protected:
+    void choose(int menu, int entry)
+    {
+        host->mainWindow().menuBar()->actions()[menu]->menu()->actions()[entry]->trigger();
+        settle();
+    }
+
+    QMdiArea& area() { return *host->mainWindow().findChild<QMdiArea*>(); }
+    QString current() { return area().currentSubWindow()->widget()->objectName(); }
+};
+
+TEST_F(Workspace, MenusOpenEachKindMaximisedForUseOrForViewing)
+{
+    const QStringList names{"w_cprk",   "w_dusv", "w_cptk",   "w_cprksh",
+                            "w_cprkzr", "w_cppk", "w_cppkkh", "w_cpfp"};
+    for (const int menu : {0, 1}) {
+        for (int entry = 0; entry < names.size(); ++entry) {
+            choose(menu, entry);
+            ASSERT_EQ(current(), names[entry]);
+            auto& window = control<DocumentWindow>(area(), names[entry]);
+            EXPECT_EQ(window.isViewOnly(), menu == 1);
+            EXPECT_EQ(window.size(), area().viewport()->size());
+            press(window, "退出");
+            settle();
+            EXPECT_THAT(area().subWindowList(), IsEmpty());
+        }
+    }
+    EXPECT_THAT(boxes.take(), IsEmpty());
+}
+
+TEST_F(Workspace, AnOpenWindowIsRaisedWithWhatItHolds)
+{
+    const DocumentWindow& receipts = openFirstNote("w_cprk");
+    choose(0, 1);
+    choose(1, 0);
+
+    EXPECT_EQ(area().subWindowList().size(), 2);
+    EXPECT_EQ(current(), "w_cprk");
+    EXPECT_FALSE(receipts.lines().sheet().isEmpty());
+
+    area().closeActiveSubWindow();
+    settle();
+    EXPECT_EQ(current(), "w_dusv");
+    EXPECT_EQ(area().currentSubWindow()->widget()->size(), area().viewport()->size());
+}
+
+TEST_F(Workspace, APickerWithoutItsDocumentWindowOnlyLists)
+{
+    QPointer picker = &open("w_cprk_xz", "S001A");
+    press(*picker, "查询");
+
+    EXPECT_TRUE(picker->isModal());
+    EXPECT_FALSE(control<Grid>(*picker, "dw_1").sheet().isEmpty());
+    EXPECT_FALSE(control(*picker, "cb_1").isEnabled());
+    press(*picker, "退出");
+    EXPECT_TRUE(picker.isNull());
+}
+
+TEST_F(Workspace, PrintOptionsComeBackAsModeRangeAndCopies)
+{
+    inNextDialog([](QDialog& dialog) { press(dialog, "确定"); });
+    EXPECT_EQ(host->w_print_setup(), "1&&1");
+
+    inNextDialog([](QDialog& dialog) {
+        press(dialog, "当前页");
+        control<QSpinBox>(dialog, "em_copies").setValue(12);
+    });
+    EXPECT_EQ(host->w_print_setup(), "3&&12");
+
+    inNextDialog([](QDialog& dialog) { press(dialog, "取消"); });
+    EXPECT_EQ(host->w_print_setup(), std::nullopt);
+}
+
+/// Stands in for the user's mail program.
+class MailProgram final : public QObject {
+    Q_OBJECT
+
+public:
+    MailProgram() { QDesktopServices::setUrlHandler("mailto", this, "compose"); }
+    ~MailProgram() override { QDesktopServices::unsetUrlHandler("mailto"); }
+
+    Q_SLOT void compose(const QUrl& address) { message = address; }
+
+    QUrl message;
+};
+
+TEST_F(Workspace, MailIsHandedOverWithNothingTakenForAHeader)
+{
+    MailProgram program;
+    QWidget& mail = open("w_emialfs", "C:1,&bcc=x:2505190001,出库单");
+    EXPECT_EQ(control<QLabel>(mail, "st_partner").text(), "C:1,&bcc=x");
+    EXPECT_EQ(control<QLabel>(mail, "st_number").text(), "2505190001");
+    EXPECT_EQ(control<QLabel>(mail, "st_kind").text(), "出库单");
+
+    control<QLineEdit>(mail, "sle_to").setText("a+b@example.com");
+    press(mail, "cb_send");
+
+    const QUrlQuery fields(program.message);
+    EXPECT_EQ(program.message.path(), "a+b@example.com");
+    EXPECT_EQ(fields.queryItems().size(), 2);
+    EXPECT_EQ(fields.queryItemValue("subject"), "青禾服饰有限公司 出库单 2505190001");
+    EXPECT_TRUE(fields.queryItemValue("body", QUrl::FullyDecoded).contains("C:1,&bcc=x"));
+}
+
+TEST_F(Workspace, AnAddressThatNothingOpensIsReported)
+{
+    press(openFirstNote("w_cprk"), "图片审核"); // there is no browser without a display
+    const QString shown = boxes.take().join('\n');
+    EXPECT_TRUE(shown.contains("http://localhost:8088/cn/songhuo/Image?lsh=")) << qPrintable(shown);
+}
+
+} // namespace
+} // namespace warehouse::test
+
+#include "main_window_test.moc"

@@ -1,0 +1,112 @@
+// A start that cannot succeed ends in one message that names the thing, and changes nothing.
+#include "data/database.h"
+#include "system/program.h"
+
+namespace warehouse::test {
+namespace {
+
+class BadInput : public Program {
+protected:
+    BadInput() { environment.insert("QT_QPA_PLATFORM", "offscreen"); }
+
+    void expectMessage(const QStringList& arguments, const QString& naming)
+    {
+        const auto [exitCode, output, errors] = run(arguments);
+        SCOPED_TRACE(arguments.join(' ').toStdString() + " said " + errors.toStdString());
+        EXPECT_EQ(exitCode, 1);
+        EXPECT_EQ(output, "");
+        EXPECT_EQ(errors.count('\n'), 1);
+        EXPECT_TRUE(errors.contains(naming));
+    }
+
+    void expectRefusal(const QStringList& arguments, const QString& naming)
+    {
+        const auto before = homeContent();
+        expectMessage(arguments, naming);
+        EXPECT_EQ(homeContent().keys(), before.keys());
+        EXPECT_TRUE(homeContent() == before);
+    }
+};
+
+TEST_F(BadInput, Options)
+{
+    expectRefusal({"--databse", "x"}, "--databse");
+    expectRefusal({"stray"}, "stray");
+    expectRefusal({"--user"}, "--user");
+    expectRefusal({"--database", ""}, "--database");
+    expectRefusal({"--parameter", "visit"}, "--open");
+    expectRefusal({"--print-schema", "oracle"}, "oracle");
+    expectRefusal({"--create-schema"}, "--database");
+}
+
+TEST_F(BadInput, AnUnknownWindowOrUserLeavesNotEvenASample)
+{
+    expectRefusal({"--open", "w_nothing"}, "w_nothing");
+    expectRefusal({"--user", "9999"}, "9999");
+
+    const QString books = addDatabase("books.db");
+    expectRefusal({"--database", books, "--open", "w_nothing"}, "w_nothing");
+    expectRefusal({"--database", books, "--user", "000_"}, "000_");
+}
+
+TEST_F(BadInput, Settings)
+{
+    addFile("misspelt.ini", "[rights]\nadministrater = 0002\n");
+    addFile("gbk.ini", "[company]\nname = \xc7\xe0\xba\xcc\n");
+    for (const QString name : {"missing.ini", "misspelt.ini", "gbk.ini", "/usr"})
+        expectRefusal({"--settings", name}, name);
+}
+
+TEST_F(BadInput, AFileThatIsNotOurDatabase)
+{
+    addFile("letter.txt", QByteArray("Dear Sir, ").repeated(100));
+    addFile("empty.db", "");
+    {
+        Database older(addDatabase("older.db"));
+        Transaction transaction(older);
+        transaction.execute(Sql("DROP TABLE dzgl"));
+        transaction.commit();
+    }
+    for (const QString name : {"missing.db", "letter.txt", "empty.db", "older.db", "/usr"})
+        expectRefusal({"--database", name}, name);
+    for (const QString name : {"letter.txt", "older.db"})
+        expectRefusal({"--create-schema", "--database", name}, name);
+}
+
+TEST_F(BadInput, APasswordInPlaceOfADataSourceIsNotRepeated)
+{
+    const Outcome outcome = run({"--database", "odbc:DSN=books;PWD=secret"});
+    EXPECT_EQ(outcome.exitCode, 1);
+    EXPECT_FALSE(outcome.errors.contains("secret"));
+}
+
+TEST_F(BadInput, AReadOnlyDatabase)
+{
+    // Permissions do not bind root. SQLite also only reads a file of a later write version.
+    constexpr int writeVersionAt = 18;
+    QFile file(addDatabase("books.db"));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(writeVersionAt) && file.putChar(3));
+    file.close();
+    file.setPermissions(QFile::ReadOwner);
+
+    expectRefusal({"--database", "books.db"}, "books.db");
+}
+
+TEST_F(BadInput, ALockedDatabase)
+{
+    // Only the message is checked: reading the files from this process would give up its lock.
+    Database rival(addDatabase("books.db"));
+    const Transaction held(rival);
+    expectMessage({"--database", "books.db"}, "锁定");
+}
+
+TEST_F(BadInput, NoDisplay)
+{
+    environment.remove("QT_QPA_PLATFORM");
+    expectRefusal({}, "DISPLAY");
+    environment.insert("DISPLAY", ":4711");
+    expectRefusal({}, ":4711");
+}
+
+} // namespace
+} // namespace warehouse::test
