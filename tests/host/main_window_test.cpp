@@ -1,7 +1,9 @@
 // The menu, the workspace and the small dialogs of the host.
+#include "host/mail_program.h"
 #include "host/office.h"
 
-#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -85,19 +87,6 @@ TEST_F(Workspace, PrintOptionsComeBackAsModeRangeAndCopies)
     EXPECT_EQ(host->w_print_setup(), std::nullopt);
 }
 
-/// Stands in for the user's mail program.
-class MailProgram final : public QObject {
-    Q_OBJECT
-
-public:
-    MailProgram() { QDesktopServices::setUrlHandler("mailto", this, "compose"); }
-    ~MailProgram() override { QDesktopServices::unsetUrlHandler("mailto"); }
-
-    Q_SLOT void compose(const QUrl& address) { message = address; }
-
-    QUrl message;
-};
-
 TEST_F(Workspace, MailIsHandedOverWithNothingTakenForAHeader)
 {
     MailProgram program;
@@ -125,5 +114,3 @@ TEST_F(Workspace, AnAddressThatNothingOpensIsReported)
 
 } // namespace
 } // namespace warehouse::test
-
-#include "main_window_test.moc"

@@ -36,6 +36,22 @@ TEST_F(Sample, EveryNoteIsListedOnceAndEachPickerOffersMore)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
+TEST_F(Sample, TheReadmesFirstDispatchNoteCanBeKeyed)
+{
+    auto& window = open<DocumentWindow>("w_dusv");
+    press(window, "新增");
+    type(window, "C001");
+    key(window, Qt::Key_Return);
+    doubleClick(window.lines(), {});
+    QWidget& picker = control(window, "w_dusv_xz");
+    for (const QString button : {"查询", "全选", "确认"})
+        press(picker, button);
+    press(window, "保存");
+
+    EXPECT_THAT(boxes.take(), ElementsAre("信息提示: 存盘成功！"));
+    EXPECT_THAT(database.read("sorder", "ddzt", Sql("po = 'QY-0342'")), ElementsAre("已完成"));
+}
+
 TEST_F(Sample, OrderStatusesAgreeWithTheNotes)
 {
     const Sql byNotes(

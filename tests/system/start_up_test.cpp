@@ -27,10 +27,13 @@ protected:
         start(arguments);
         QProcess hands;
         hands.setProcessEnvironment(environment);
-        hands.start("xdotool",
-                    {"search", "--sync", "--onlyvisible", "--name", title, "mousemove", "--window",
-                     "%1", "20", "10", "click", "1", "sleep", "1", "key", "--window", "0", "x"});
-        EXPECT_TRUE(hands.waitForFinished(120'000)) << "no window " << title.toStdString();
+        // The search fails when it comes upon one of the windows that Qt makes for a moment.
+        for (int tries = 0; tries < 5 && (tries == 0 || hands.exitCode() == 1); ++tries) {
+            hands.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title,
+                                    "mousemove", "--window", "%1", "20", "10", "click", "1",
+                                    "sleep", "1", "key", "--window", "0", "x"});
+            EXPECT_TRUE(hands.waitForFinished(120'000)) << "no window " << title.toStdString();
+        }
         return finish();
     }
 
