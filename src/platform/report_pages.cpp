@@ -10,8 +10,8 @@ namespace warehouse {
 namespace {
 
 /// Bands are drawn in dots. Fonts sized in so fine a measure break their lines alike on every
-/// device.
-constexpr int dotsPerPoint = 10;
+/// device. In a coarser one, the bold that Qt makes up for a typeface blots the preview.
+constexpr int dotsPerPoint = 24;
 constexpr qreal pointsPerPixel = 72.0 / 96;
 constexpr QSizeF pointsPerUnit(pointsPerPixel / unitsPerPixel.width(),
                                pointsPerPixel / unitsPerPixel.height());
@@ -71,7 +71,9 @@ void drawText(QPainter& painter, const ReportObject& object, const QString& text
         return;
     const auto [font, wrapping] = fitted(object, text, room.size());
     painter.setFont(font);
-    painter.drawText(room, (object.alignment | Qt::AlignVCenter).toInt() | wrapping, text);
+    // Free-standing labels and fields of different heights line up by their tops.
+    const Qt::Alignment level = object.isBoxed ? Qt::AlignVCenter : Qt::AlignTop;
+    painter.drawText(room, (object.alignment | level).toInt() | wrapping, text);
 }
 
 /// The line runs through the gap between neighbours, so that they share it.

@@ -69,6 +69,8 @@ void AdjustmentPanel::listObjects()
     }
     entries.sort();
     lb_1->addItems(entries);
+    for (int row = 0; row < lb_1->count(); ++row) // the font's own height cuts off the underscores
+        lb_1->item(row)->setSizeHint({0, 18});
 }
 
 QLayout* AdjustmentPanel::makeButtons()
