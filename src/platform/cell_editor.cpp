@@ -32,6 +32,7 @@ CellEditor::CellEditor(QWidget* parent)
     connect(m_arrow, &QAction::triggered, this,
             [this] { isListOpen() ? closeList() : openList(); });
     connect(this, &QLineEdit::textEdited, this, [this] {
+        m_taken.reset();
         if (!m_column.isTypedFreely)
             openList();
     });
@@ -51,12 +52,17 @@ void CellEditor::begin(const Column& column, Choices choices)
     setAlignment(isFigure ? Qt::AlignRight : Qt::AlignLeft);
 }
 
-void CellEditor::showContent(const QString& content)
+void CellEditor::showContent(const Choice& content)
 {
-    m_content = content;
+    m_taken = m_content = content;
     closeList();
-    setText(content);
+    setText(content.shown);
     selectAll();
+}
+
+bool CellEditor::isChanged() const
+{
+    return text() != m_content.shown || (m_taken && m_taken->stored != m_content.stored);
 }
 
 Value CellEditor::value() const
@@ -64,10 +70,11 @@ Value CellEditor::value() const
     if (!hasList() || m_column.isTypedFreely || (m_column.dropDown && text().isEmpty()))
         return entered(text(), m_column.type, m_column.mask);
 
-    const auto choice = std::ranges::find(m_choices, text(), &Choice::shown);
-    if (choice == m_choices.end())
+    const auto typed = std::ranges::find(m_choices, text(), &Choice::shown);
+    if (!m_taken && typed == m_choices.end())
         throw Failure("请从列表中选择");
-    return entered(choice->stored.text(), m_column.type); // a list may be wider than its column
+    const Choice& choice = m_taken ? *m_taken : *typed;
+    return entered(choice.stored.text(), m_column.type); // a list may be wider than its column
 }
 
 Choices CellEditor::narrowed() const
@@ -93,7 +100,11 @@ void CellEditor::openList()
         });
     }
     m_list->open(narrowed(), this);
-    m_list->mark(text(), isChanged() && !text().trimmed().isEmpty());
+    const auto isMeant = [this](const Choice& choice) {
+        return m_taken ? choice.stored == m_taken->stored : choice.shown == text();
+    };
+    if (!m_list->mark(isMeant) && isChanged() && !text().trimmed().isEmpty())
+        m_list->moveMark(1);
 }
 
 void CellEditor::closeList()
@@ -110,8 +121,10 @@ void CellEditor::offer(Choices choices)
 
 void CellEditor::takeMarked()
 {
-    if (const auto choice = m_list->marked())
+    if (const auto choice = m_list->marked()) {
+        m_taken = choice;
         setText(choice->shown);
+    }
     closeList();
 }
 

@@ -20,9 +20,9 @@ public:
     /// Takes up a cell of `column`, for which `choices` are offered.
     void begin(const Column& column, Choices choices);
     /// Shows what the cell holds, ready to be typed over.
-    void showContent(const QString& content);
+    void showContent(const Choice& content);
     void revert() { showContent(m_content); }
-    bool isChanged() const { return text() != m_content; }
+    bool isChanged() const;
     /// What the text stands for. Throws Failure if the column does not accept it.
     Value value() const;
 
@@ -50,7 +50,9 @@ private:
 
     Column m_column;
     Choices m_choices;
-    QString m_content;
+    Choice m_content;
+    /// What the text stands for until it is typed over: two choices may read alike.
+    std::optional<Choice> m_taken;
     QAction* m_arrow;
     QPointer<ChoiceList> m_list; ///< a child of the window, so that the grid does not clip it
 };

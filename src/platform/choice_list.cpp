@@ -46,18 +46,18 @@ void ChoiceList::place(const QWidget* cell)
                 std::min(width, room.width()), height);
 }
 
-void ChoiceList::mark(const QString& text, bool orFirst)
+bool ChoiceList::mark(const std::function<bool(const Choice&)>& isMeant)
 {
-    const auto found = std::ranges::find(m_choices, text, &Choice::shown);
+    const auto found = std::ranges::find_if(m_choices, isMeant);
     if (found != m_choices.end())
         setCurrentRow(static_cast<int>(found - m_choices.begin()));
-    else if (orFirst)
-        setCurrentRow(0);
+    return found != m_choices.end();
 }
 
 void ChoiceList::moveMark(int rows)
 {
-    setCurrentRow(std::clamp(currentRow() + rows, 0, count() - 1));
+    if (count() > 0)
+        setCurrentRow(std::clamp(currentRow() + rows, 0, count() - 1));
 }
 
 std::optional<Choice> ChoiceList::marked() const

@@ -17,8 +17,9 @@ public:
 
     /// Opens below `cell`, or above if there is more room. Stays shut if there are no choices.
     void open(Choices choices, const QWidget* cell);
-    /// Marks the choice that reads `text`, or else the first one if `orFirst`.
-    void mark(const QString& text, bool orFirst);
+    /// Marks the first choice that `isMeant`; false if there is none.
+    bool mark(const std::function<bool(const Choice&)>& isMeant);
+    /// With nothing marked, one row down is the first.
     void moveMark(int rows);
     std::optional<Choice> marked() const;
 

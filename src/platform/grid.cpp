@@ -7,8 +7,15 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace warehouse {
+namespace {
+
+/// Measuring every row would take longer than reading it.
+constexpr int rowsMeasured = 30;
+
+} // namespace
 
 Grid::Grid(const QString& name, SheetDefinition definition, Database& database, QWidget* parent)
     : QTableView(parent), m_database(database),
@@ -55,6 +62,7 @@ void Grid::setSheet(Sheet sheet)
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     fitColumns();
+    scrollToTop();
 }
 
 void Grid::change(const std::function<void(Sheet&)>& edit)
@@ -68,14 +76,15 @@ void Grid::change(const std::function<void(Sheet&)>& edit)
     m_model->reset(edit);
 
     if (sheet().rowCount() > rowsBefore)
-        fitColumns();
+        widenForRows(rowsBefore, rowsMeasured);
     if (const auto row = key ? sheet().find(*key) : std::nullopt)
-        setCurrentIndex(m_model->index(*row, current.column()));
+        makeCurrent(*row, current.column());
 }
 
 void Grid::set(int row, const QString& column, const Value& value)
 {
     m_model->set(row, column, value);
+    widenFor(indexOf({row, column}));
     if (isEditing() && currentIndex() == indexOf({row, column}))
         showContentInEditor();
 }
@@ -102,7 +111,15 @@ std::optional<int> Grid::highlightedRow() const
 void Grid::highlight(int row)
 {
     stopEditing();
-    setCurrentIndex(m_model->index(row, std::max(0, currentIndex().column())));
+    makeCurrent(row, std::max(0, currentIndex().column()));
+}
+
+/// Scrolls to the row but not sideways, away from the columns that the user is looking at.
+void Grid::makeCurrent(int row, int section)
+{
+    const int sideways = horizontalScrollBar()->value();
+    setCurrentIndex(m_model->index(row, section));
+    horizontalScrollBar()->setValue(sideways);
     viewport()->update();
 }
 
@@ -133,7 +150,7 @@ int Grid::tabOrderOf(const Column& column) const
 
 bool Grid::canEnter(const Cell& cell) const
 {
-    if (m_isReadOnly || !cell.isInRow())
+    if (m_isReadOnly || !cell.isInRow() || cell.row >= sheet().rowCount())
         return false;
     const Column& column = sheet().columns()[sheet().indexOf(cell.column)];
     return column.isShown && tabOrderOf(column) > 0 &&
@@ -151,38 +168,53 @@ Cell Grid::cellAt(const QModelIndex& index) const
                                   : Cell{};
 }
 
-/// By the headings and the first rows: measuring every row would take longer than reading it.
+/// To the headings, the first rows and the totals.
 void Grid::fitColumns()
 {
-    constexpr int rowsMeasured = 30;
-    const int character = fontMetrics().horizontalAdvance(QChar(u'字'));
-    const int margins = 2 * CellPainter::padding + 4;
-
+    const QString roomToType(6, u'字');
     for (int section = 0; section < m_model->columnCount(); ++section) {
         const Column& column = m_model->column(section);
-        int width = fontMetrics().horizontalAdvance(column.heading) +
-                    (column.heading.isEmpty() ? 0 : character);
-        for (int row = 0; row < std::min(m_model->rowCount(), rowsMeasured); ++row) {
-            const QString text = m_model->index(row, section).data().toString();
-            width = std::max(width, fontMetrics().horizontalAdvance(text));
-        }
+        const QString besideSortArrow = column.heading + u'字';
         const bool isTypedIn = column.tabOrder > 0 && !column.isCheckBox;
-        const bool holdsFigures = column.isTotalled && !column.isCheckBox;
-        const int least = isTypedIn || holdsFigures ? 6 * character : character;
-        setColumnWidth(section, std::clamp(width, least, 22 * character) + margins);
+        setColumnWidth(section,
+                       std::max(widthFor(besideSortArrow), isTypedIn ? widthFor(roomToType) : 0));
+    }
+    widenForRows(0, rowsMeasured);
+}
+
+int Grid::widthFor(const QString& text) const
+{
+    const int widest = 22 * fontMetrics().horizontalAdvance(QChar(u'字'));
+    return std::min(fontMetrics().horizontalAdvance(text), widest) + 2 * CellPainter::padding + 4;
+}
+
+void Grid::widenFor(const QModelIndex& index)
+{
+    if (!index.isValid())
+        return;
+    if (const int width = widthFor(index.data().toString()); width > columnWidth(index.column()))
+        setColumnWidth(index.column(), width);
+}
+
+/// And for the totals, which have grown with them.
+void Grid::widenForRows(int first, int count)
+{
+    for (int section = 0; section < m_model->columnCount(); ++section) {
+        for (int row = first; row < std::min(first + count, sheet().rowCount()); ++row)
+            widenFor(m_model->index(row, section));
+        widenFor(m_model->index(sheet().rowCount(), section));
     }
 }
 
 void Grid::sortBy(int section)
 {
     // The header has already turned its indicator round.
-    horizontalHeader()->setSortIndicatorShown(true);
     const Qt::SortOrder order = horizontalHeader()->sortIndicatorOrder();
-    if (!acceptText())
-        return;
-    attempt(this, {"无法排序！"}, [&] {
-        change([&](Sheet& rows) { rows.sort({m_model->column(section).name}, order); });
-    });
+    const bool isSorted =
+        acceptText() && attempt(this, {"无法排序！"}, [&] {
+            change([&](Sheet& rows) { rows.sort({m_model->column(section).name}, order); });
+        });
+    horizontalHeader()->setSortIndicatorShown(isSorted);
 }
 
 void Grid::paintEvent(QPaintEvent* event)

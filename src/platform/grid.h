@@ -90,6 +90,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* /*event*/) override {} // dragging selects nothing
     void mouseReleaseEvent(QMouseEvent* /*event*/) override {}
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void focusInEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -99,7 +101,11 @@ private:
     Cell cellAt(const QModelIndex& index) const;
     Cell currentCell() const { return cellAt(currentIndex()); }
     int tabOrderOf(const Column& column) const;
+    void makeCurrent(int row, int section);
     void fitColumns();
+    int widthFor(const QString& text) const;
+    void widenFor(const QModelIndex& index);
+    void widenForRows(int first, int count);
     void sortBy(int section);
 
     // grid_editing.cpp
@@ -115,6 +121,7 @@ private:
     // grid_keys.cpp
     bool handleKey(const QKeyEvent& key);
     bool handleArrowKey(const QKeyEvent& key);
+    bool typeIntoClosedCell(QEvent* typing);
     void goTo(int row, int section);
     void goToNextEnterable(bool forward, bool mayLeave);
     std::vector<int> enterableSections(int row, bool forward) const;

@@ -55,9 +55,9 @@ void Grid::showContentInEditor()
 {
     const Column& column = m_model->column(currentIndex().column());
     const Value content = sheet().value(currentIndex().row(), column.name);
-    m_editor->showContent(m_editor->hasList()      ? currentIndex().data().toString()
-                          : content.is<DateTime>() ? formatted(content, format::date)
-                                                   : content.text());
+    const QString text =
+        m_editor->hasList() ? currentIndex().data().toString() : formatted(content, format::date);
+    m_editor->showContent({.shown = text, .stored = content});
 }
 
 void Grid::placeEditor()
@@ -83,13 +83,17 @@ bool Grid::acceptText()
         const auto revert = qScopeGuard([this] { m_editor->revert(); });
         value = m_editor->value();
     };
-    if (!attempt(this, {"“" + m_model->column(currentIndex().column()).heading + "”输入有误！"},
-                 read))
+    const QString heading = m_model->column(currentIndex().column()).heading;
+    if (!attempt(this, {"“" + heading + "”输入有误！"}, read)) {
+        if (window()->focusWidget() != m_editor) // a click elsewhere had taken the keyboard
+            enter(cell);
         return false;
+    }
 
     if (value != sheet().value(cell.row, cell.column)) {
         set(cell.row, cell.column, value);
         emit itemChanged(cell);
+        widenForRows(cell.row, 1);
     }
     return true;
 }
@@ -107,7 +111,7 @@ void Grid::editorLostFocus()
 {
     // Not at once: accepting may open a message box, which Qt cannot bear while the focus moves.
     QTimer::singleShot(0, this, [this] {
-        if (isEditing() && window()->focusWidget() != m_editor && acceptText())
+        if (m_editor->isVisible() && window()->focusWidget() != m_editor && acceptText())
             stopEditing();
     });
 }
@@ -122,9 +126,9 @@ void Grid::toggle(const Cell& cell)
 
 void Grid::click(const QModelIndex& index)
 {
-    const Cell cell = cellAt(index);
     if (!acceptText())
         return;
+    const Cell cell = cellAt(index); // only now, as a change may have cost the row
     if (cell.isInRow()) {
         moveTo(indexOf(cell));
         toggle(cell);

@@ -99,14 +99,31 @@ bool Grid::handleArrowKey(const QKeyEvent& key)
 void Grid::keyPressEvent(QKeyEvent* event)
 {
     const bool types = !event->text().isEmpty() && event->text().front().isPrint();
-    if (types && !isEditing()) {
-        openEditor();
-        if (isEditing()) {
-            QCoreApplication::sendEvent(m_editor, event);
-            return;
-        }
-    }
-    event->ignore();
+    const bool edits = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
+                       event->key() == Qt::Key_F4 || event->matches(QKeySequence::Paste);
+    event->setAccepted((types || edits) && typeIntoClosedCell(event));
+}
+
+void Grid::inputMethodEvent(QInputMethodEvent* event)
+{
+    const bool types = !event->commitString().isEmpty() || !event->preeditString().isEmpty();
+    event->setAccepted(types && typeIntoClosedCell(event));
+}
+
+QVariant Grid::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImEnabled)
+        return canEnter(currentCell()) && !m_model->column(currentIndex().column()).isCheckBox;
+    return QTableView::inputMethodQuery(query);
+}
+
+/// Sorting, for one, leaves the current cell closed; the first keystroke opens it again.
+bool Grid::typeIntoClosedCell(QEvent* typing)
+{
+    if (isEditing())
+        return false;
+    openEditor();
+    return isEditing() && QCoreApplication::sendEvent(m_editor, typing);
 }
 
 void Grid::goTo(int row, int section)
