@@ -10,6 +10,7 @@ ChoiceList::ChoiceList(QWidget* window) : QListWidget(window)
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFrameStyle(QFrame::Box | QFrame::Plain);
+    setSpacing(2);
     hide();
 }
 
@@ -36,7 +37,8 @@ void ChoiceList::place(const QWidget* cell)
         textWidth = std::max(textWidth, fontMetrics().horizontalAdvance(item(row)->text()));
     const int width =
         std::max(anchor.width(), textWidth + 2 * verticalScrollBar()->sizeHint().width());
-    const int wanted = std::min(count(), mostRows) * sizeHintForRow(0) + 2 * frameWidth();
+    const int rowHeight = sizeHintForRow(0) + 2 * spacing();
+    const int wanted = std::min(count(), mostRows) * rowHeight + 2 * frameWidth();
 
     const int below = room.bottom() - anchor.bottom();
     const bool opensUp = wanted > below && anchor.top() > below;

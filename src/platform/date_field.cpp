@@ -1,5 +1,8 @@
 #include "platform/date_field.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+
 namespace warehouse {
 
 DateField::DateField(const QString& name, QWidget* parent) : QDateEdit(parent)
@@ -19,6 +22,18 @@ QDate DateField::of_getdate()
 {
     interpretText();
     return date();
+}
+
+void DateField::keyPressEvent(QKeyEvent* event)
+{
+    // A complete year or month has already led on to the next part; its dash would skip that.
+    if (event->key() == Qt::Key_Minus && lineEdit()->hasSelectedText())
+        return;
+    // Typing over the whole date starts at the year, whose digits Qt would silently drop.
+    const bool isDigit = !event->text().isEmpty() && event->text().front().isDigit();
+    if (isDigit && lineEdit()->selectedText() == text())
+        setSelectedSection(YearSection);
+    QDateEdit::keyPressEvent(event);
 }
 
 } // namespace warehouse

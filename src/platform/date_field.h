@@ -18,6 +18,9 @@ public:
     void of_setdatetime(const Value& moment);
     /// The date shown, even if it is still being typed.
     QDate of_getdate();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace warehouse

@@ -33,10 +33,9 @@ Grid::Grid(const QString& name, SheetDefinition definition, Database& database, 
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 10);
     QHeaderView* headings = horizontalHeader();
-    QPalette blue = headings->palette();
-    blue.setColor(QPalette::Window, QColor(166, 202, 240));
-    blue.setColor(QPalette::Button, QColor(166, 202, 240));
-    headings->setPalette(blue);
+    headings->setStyleSheet("QHeaderView, QHeaderView::section { background: rgb(166, 202, 240) }"
+                            "QHeaderView::section { padding: 4px 0; border: solid gray;"
+                            " border-width: 0 1px 1px 0 }");
     headings->setHighlightSections(false);
     // QTableView would move the current cell to the column whose heading is pressed.
     disconnect(headings, SIGNAL(sectionPressed(int)), this, nullptr);
