@@ -54,7 +54,8 @@ Value enteredNumber(QString typed, int scale, const QString& mask)
         typed.remove(',');
 
     const bool masked = isPicture(mask);
-    const auto number = Decimal::parse(typed.toStdString(), masked ? placesOf(mask) : scale);
+    const int places = masked ? std::min(placesOf(mask), scale) : scale;
+    const auto number = Decimal::parse(typed.toStdString(), places);
     if (!number)
         throw Failure("请输入数字");
     if (number->wholeDigits() > Type::precision - scale ||

@@ -1,0 +1,164 @@
+#include "data/sheet.h"
+#include "support/test_database.h"
+
+#include <gmock/gmock.h>
+
+namespace warehouse::test {
+namespace {
+
+using testing::ElementsAre;
+
+SheetDefinition receiptLines()
+{
+    const auto amount = [](const Row& row) { return row["qty"] * row["dj"]; };
+    return {.name = "d_lines",
+            .from = Sql("cp_rk"),
+            .columns = {stored("cp_rk_id", "cp_rk.id"), stored("lsh", "cp_rk.lsh").initially("1"),
+                        stored("dph", "cp_rk.dph"), stored("cp_rk_qty", "cp_rk.qty"),
+                        stored("dj", "cp_rk.dj"), stored("bz", "cp_rk.bz"),
+                        computed("amount", Type::number(2), amount),
+                        local("tick", Type::number(), 0)},
+            .sortedBy = {"dph"},
+            .updates = "cp_rk"};
+}
+
+/// The lines "A", "B" and "C" of note "1", retrieved; note "2" has the line "X".
+class Sheets : public testing::Test {
+protected:
+    Sheets()
+    {
+        database.insert("cp_rk", {{"lsh", "1"}, {"dph", "C"}, {"qty", 10}});
+        database.insert("cp_rk", {{"lsh", "1"}, {"dph", "A"}, {"qty", Decimal(1, 1)}, {"dj", 3}});
+        database.insert("cp_rk", {{"lsh", "1"}, {"dph", "B"}, {"qty", 10}, {"dj", Decimal(7, 2)}});
+        database.insert("cp_rk", {{"lsh", "2"}, {"dph", "X"}});
+        retrieve();
+    }
+
+    void retrieve() { sheet.retrieve(database.connection(), Sql("lsh = {}", "1")); }
+    void save()
+    {
+        Transaction transaction(database.connection());
+        sheet.update(transaction);
+        transaction.commit();
+    }
+    QString styles() const
+    {
+        QString all;
+        for (int row = 0; row < sheet.rowCount(); ++row)
+            all += sheet.value(row, "dph").text();
+        return all;
+    }
+    Values storedOf(const QString& style, const QString& field)
+    {
+        return database.read("cp_rk", field, Sql("dph = {}", style));
+    }
+
+    TestDatabase database;
+    Sheet sheet{receiptLines()};
+};
+
+TEST_F(Sheets, ComputedCellsAndTotalsFollowTheRows)
+{
+    EXPECT_EQ(sheet.value(2, "amount"), Value());
+    EXPECT_EQ(sheet.total(sheet.indexOf("amount")), 1);
+    EXPECT_THAT(sheet.distinct("dj"), ElementsAre(Decimal(7, 2), 3));
+
+    sheet.set(0, "qty", Decimal(19995, 4));
+    EXPECT_EQ(sheet.value(0, "cp_rk_qty"), 2);
+    EXPECT_EQ(sheet.valueAsRead(0, "qty"), Decimal(1, 1));
+    EXPECT_EQ(sheet.total(sheet.indexOf("amount")), Decimal(67, 1));
+}
+
+TEST_F(Sheets, SortingIsStableEitherWayAndPutsNullFirst)
+{
+    EXPECT_EQ(styles(), "ABC");
+    const Sheet::RowKey key = sheet.keyOf(0);
+    sheet.sort({"qty"}, Qt::DescendingOrder);
+    EXPECT_EQ(styles(), "BCA");
+    EXPECT_EQ(sheet.find(key), 2);
+    sheet.sort({"amount"});
+    EXPECT_EQ(styles(), "CAB");
+}
+
+TEST_F(Sheets, OnlyWhatWouldBeWrittenIsAPendingChange)
+{
+    sheet.setAll("tick", 1);
+    sheet.set(1, "qty", 11);
+    EXPECT_EQ(sheet.status(1), Sheet::RowStatus::Changed);
+    sheet.set(1, "qty", 10);
+    EXPECT_EQ(sheet.status(sheet.append()), Sheet::RowStatus::New);
+    sheet.remove(3);
+    EXPECT_FALSE(sheet.hasPendingChanges());
+
+    sheet.remove(0);
+    EXPECT_TRUE(sheet.hasPendingChanges());
+    retrieve();
+    EXPECT_FALSE(sheet.hasPendingChanges());
+    EXPECT_EQ(styles(), "ABC");
+}
+
+TEST_F(Sheets, AnUpdateDeletesChangesAndInserts)
+{
+    sheet.set(1, "dj", {});
+    sheet.set(1, "bz", "");
+    sheet.set(sheet.append(), "dph", "D");
+    sheet.remove(0);
+    sheet.sort({"dph"}, Qt::DescendingOrder);
+    save();
+
+    EXPECT_THAT(database.read("cp_rk", "dph"), ElementsAre("C", "B", "X", "D"));
+    EXPECT_THAT(storedOf("B", "dj"), ElementsAre(Value()));
+    EXPECT_THAT(storedOf("B", "bz"), ElementsAre(""));
+    EXPECT_THAT(storedOf("D", "lsh"), ElementsAre("1"));
+    EXPECT_THAT(storedOf("D", "shzt"), ElementsAre(0));
+    EXPECT_THAT(storedOf("D", "a_b"), ElementsAre("A"));
+}
+
+TEST_F(Sheets, AnotherUsersChangesToOtherCellsSurvive)
+{
+    sheet.set(0, "qty", 5);
+    database.execute(Sql("UPDATE cp_rk SET bz = 'theirs' WHERE dph = 'A'"));
+    database.execute(Sql("UPDATE cp_rk SET qty = 77 WHERE dph = 'B'"));
+    database.execute(Sql("DELETE FROM cp_rk WHERE dph = 'C'"));
+    save();
+
+    EXPECT_THAT(database.read("cp_rk", "qty"), ElementsAre(5, 77, Value()));
+    EXPECT_THAT(storedOf("A", "bz"), ElementsAre("theirs"));
+}
+
+TEST_F(Sheets, AConflictWritesNothingAndKeepsTheChangesPending)
+{
+    const std::pair<Sql, std::function<void()>> conflicts[] = {
+        {Sql("UPDATE cp_rk SET bz = '' WHERE dph = 'C'"), [&] { sheet.set(2, "bz", "mine"); }},
+        {Sql("DELETE FROM cp_rk WHERE dph = 'C'"), [&] { sheet.set(2, "qty", 1); }},
+        {Sql("DELETE FROM cp_rk WHERE dph = 'B'"), [&] { sheet.remove(1); }}};
+    for (const auto& [theirs, mine] : conflicts) {
+        retrieve();
+        sheet.set(0, "qty", 5);
+        mine();
+        database.execute(theirs);
+
+        EXPECT_THROW(save(), Failure);
+        EXPECT_THAT(storedOf("A", "qty"), ElementsAre(Decimal(1, 1)));
+        EXPECT_EQ(sheet.status(0), Sheet::RowStatus::Changed);
+    }
+}
+
+TEST_F(Sheets, ASaveThatFailedAtItsCommitCanBeRepeated)
+{
+    sheet.set(sheet.append(), "dph", "D");
+    sheet.remove(0);
+    database.connection().observe([](const Sql& statement) {
+        if (statement.text() == u"COMMIT")
+            throw Failure("磁盘已满");
+    });
+    EXPECT_THROW(save(), Failure);
+    EXPECT_THAT(database.read("cp_rk", "dph"), ElementsAre("C", "A", "B", "X"));
+
+    database.connection().observe({});
+    save();
+    EXPECT_THAT(database.read("cp_rk", "dph"), ElementsAre("C", "B", "X", "D"));
+}
+
+} // namespace
+} // namespace warehouse::test
