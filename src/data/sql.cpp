@@ -52,7 +52,7 @@ Sql Sql::join(std::span<const Sql> parts, const char* separator)
 std::string_view Sql::appendUpToHole(std::string_view literal)
 {
     const std::string_view before = literal.substr(0, literal.find("{}"));
-    m_text += QLatin1String(before.data(), std::ssize(before));
+    m_text += QLatin1String(QByteArrayView(before));
     return literal.substr(std::min(before.size() + 2, literal.size()));
 }
 
