@@ -5,10 +5,11 @@
 
 #include <gmock/gmock.h>
 
-/// What the font and graphics libraries keep until the process ends.
+/// What the font and graphics libraries keep until the process ends, and what PostgreSQL's driver
+/// loses when it cannot prepare a statement.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\nleak:libfreetype\n";
+    return "leak:libfontconfig\nleak:libfreetype\nleak:psqlodbc\n";
 }
 
 int main(int argc, char** argv)

@@ -1,6 +1,7 @@
 #include "support/test_database.h"
 
 #include "data/schema.h"
+#include "support/statement_log.h"
 
 namespace warehouse::test {
 namespace {
@@ -12,17 +13,59 @@ bool hasId(const QString& table)
     return found != tables.end() && found->fields.front().name == u"id";
 }
 
+/// Setting the scene need not survive a power cut.
+void hurry(Database& embedded)
+{
+    embedded.rows(Sql("PRAGMA synchronous = OFF"), {});
+}
+
+/// PostgreSQL, unlike the others, does not count on from an id that it was given.
+void countOnFrom(Database& server, const QString& table, const Value& id)
+{
+    server.rows(Sql("SELECT setval(name, GREATEST({}, pg_sequence_last_value(name)))"
+                    " FROM pg_get_serial_sequence({}, 'id') name WHERE {} > 0",
+                    id, table, id),
+                {});
+}
+
 } // namespace
 
-TestDatabase::TestDatabase()
+TestDatabase::TestDatabase() : m_sharedServer(TestServer::shared())
 {
-    m_other = std::make_unique<Database>(m_folder.filePath("test.db"), Database::IfMissing::Create);
-    m_other->rows(Sql("PRAGMA synchronous = OFF"),
-                  {}); // setting the scene need not survive a power cut
-    Transaction transaction(*m_other);
+    connectTo(m_sharedServer ? m_sharedServer->addDatabase() : addFile());
+}
+
+TestDatabase::TestDatabase(const OwnServer& server)
+{
+    connectTo(server.server().addDatabase());
+}
+
+TestDatabase::~TestDatabase()
+{
+    const QString location = m_other->location();
+    m_connection.reset();
+    m_other.reset();
+    if (m_sharedServer)
+        m_sharedServer->dropDatabase(location);
+}
+
+QString TestDatabase::addFile()
+{
+    Database database(m_folder.filePath("test.db"), Database::IfMissing::Create);
+    hurry(database);
+    Transaction transaction(database);
     schema::create(transaction);
     transaction.commit();
-    m_connection = std::make_unique<Database>(m_other->location());
+    return database.location();
+}
+
+void TestDatabase::connectTo(const QString& location)
+{
+    m_other = std::make_unique<Database>(location);
+    if (!isOnServer())
+        hurry(*m_other);
+    m_connection = std::make_unique<Database>(location);
+    logStatementsOf(*m_connection);
 }
 
 Value TestDatabase::insert(const QString& table, const Fields& fields)
@@ -37,9 +80,11 @@ Value TestDatabase::insert(const QString& table, const Fields& fields)
                 Sql::list(values)));
     if (!hasId(table))
         return {};
-    if (fields.contains("id"))
-        return fields.at("id");
-    return m_other->value(Sql("SELECT MAX(id) FROM {}", Sql::name(table)), Type::number());
+    if (!fields.contains("id"))
+        return m_other->value(Sql("SELECT MAX(id) FROM {}", Sql::name(table)), Type::number());
+    if (isOnServer())
+        countOnFrom(*m_other, table, fields.at("id"));
+    return fields.at("id");
 }
 
 void TestDatabase::execute(const Sql& statement)

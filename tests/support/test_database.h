@@ -3,6 +3,7 @@
 
 #include "data/database.h"
 #include "support/printers.h"
+#include "support/test_server.h"
 
 #include <QTemporaryDir>
 
@@ -12,10 +13,16 @@ namespace warehouse::test {
 
 using Fields = std::map<QString, Value>;
 
-/// Starts with the schema and no rows.
+/// Starts with the schema and no rows: in a file or, in the tests labelled `server`, on the server.
 class TestDatabase {
 public:
     TestDatabase();
+    /// On a server that the test may stop, whatever its label.
+    explicit TestDatabase(const OwnServer& server);
+    ~TestDatabase();
+    Q_DISABLE_COPY_MOVE(TestDatabase)
+
+    bool isOnServer() const { return Database::isOnServer(m_other->location()); }
 
     /// The connection for the program under test.
     Database& connection() { return *m_connection; }
@@ -30,6 +37,10 @@ public:
     Database& otherConnection() { return *m_other; }
 
 private:
+    QString addFile();
+    void connectTo(const QString& location);
+
+    std::optional<TestServer> m_sharedServer;
     QTemporaryDir m_folder;
     std::unique_ptr<Database> m_connection;
     std::unique_ptr<Database> m_other;
