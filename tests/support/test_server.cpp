@@ -62,7 +62,7 @@ QString TestServer::addDatabase(Contents contents) const
     if (contents == Contents::Schema)
         makeTemplate(administration);
     const QString name = newName();
-    administration.rows(Sql("CREATE DATABASE {} TEMPLATE {}", Sql::name(name),
+    administration.rows(Sql("CREATE DATABASE {} TEMPLATE {} STRATEGY FILE_COPY", Sql::name(name),
                             contents == Contents::Schema ? Sql("with_schema") : Sql("template0")),
                         {});
     return locationOf(name);
