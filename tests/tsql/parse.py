@@ -31,6 +31,8 @@ def shape(statement):
 
 
 def faults(statement):
+    # The parser wants an "=" here, which Transact-SQL does not have.
+    statement = re.sub(r"^SET LOCK_TIMEOUT (\d+)$", r"SET LOCK_TIMEOUT = \1", statement)
     parsed = Linter(dialect="tsql").parse_string(statement.replace("?", "@p") + "\n")
     return [violation.desc() for violation in parsed.violations]
 
