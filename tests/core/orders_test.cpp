@@ -71,7 +71,7 @@ TEST_F(Orders, OnlyWhatNothingHoldsGoesBackIntoProduction)
     const Values lines{addSale("S1", received), addSale("S2", received), addSale("S3", completed),
                        database.insert("sorderdetail", {{"ztcx", received}})}; // has no copy
     database.insert("cp_ck", {{"sbillno", "S2"}, {"sbillno_id", lines[1]}});
-    database.insert("cp_ck", {{"lsh", "names no order"}});
+    database.insert("cp_ck", {{"lsh", "no order"}});
     commit([&](Transaction& transaction) {
         reopenSales(transaction,
                     {.from = received,
