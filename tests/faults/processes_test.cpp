@@ -1,0 +1,111 @@
+// Real processes that work at the same moment, or are killed at the worst one.
+#include "support/desk/desk.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <list>
+#include <map>
+#include <random>
+
+namespace warehouse::test {
+namespace {
+
+class Processes : public testing::Test {
+protected:
+    /// Starts `count` workstations and lets them all go at once.
+    std::list<QProcess> start(int count, const QStringList& task)
+    {
+        std::list<QProcess> workstations(count);
+        for (QProcess& workstation : workstations) {
+            workstation.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            workstation.start(QCoreApplication::applicationDirPath() + "/workstation",
+                              QStringList(scene.connection().location()) + task);
+        }
+        for (QProcess& workstation : workstations)
+            EXPECT_TRUE(workstation.waitForReadyRead(patienceMs));
+        for (QProcess& workstation : workstations) {
+            workstation.write("\n");
+            workstation.waitForBytesWritten();
+        }
+        return workstations;
+    }
+
+    static bool succeeds(QProcess& workstation)
+    {
+        workstation.waitForFinished(patienceMs);
+        return workstation.state() == QProcess::NotRunning &&
+               workstation.exitStatus() == QProcess::NormalExit && workstation.exitCode() == 0;
+    }
+
+    /// Checks that each note has its three lines and that just their orders are completed. Gives
+    /// the number of notes.
+    std::size_t countWholeNotes()
+    {
+        Transaction settled(
+            scene.otherConnection()); // a server may still be finishing a dead client's commit
+        std::map<Value, int> linesOf;
+        for (const Value& number : scene.read("cp_ck", "lsh"))
+            ++linesOf[number];
+        EXPECT_THAT(linesOf, Each(testing::Pair(testing::_, 3)));
+
+        using testing::UnorderedElementsAreArray;
+        EXPECT_THAT(scene.read("sorder", "lsh", Sql("ddzt = {}", "已完成")),
+                    UnorderedElementsAreArray(scene.read("cp_ck", "sbillno")));
+        EXPECT_THAT(scene.read("sorderdetail", "id", Sql("ztcx = {}", "已完成")),
+                    UnorderedElementsAreArray(scene.read("cp_ck", "sbillno_id")));
+        return linesOf.size();
+    }
+
+    static constexpr int patienceMs = 120'000;
+    Scene scene;
+};
+
+TEST_F(Processes, KilledBeforeAnyStatementASaveLeavesNothingOfItself)
+{
+    int fatal = 0;
+    while (countWholeNotes() == 0 && !HasFailure()) {
+        ASSERT_LT(++fatal, 100);
+        auto workstations = start(1, {"dispatch", "1", QString::number(fatal)});
+        EXPECT_FALSE(succeeds(workstations.front()))
+            << "it dies at the latest when it writes the log";
+    }
+    EXPECT_GT(fatal, 10);
+}
+
+TEST_F(Processes, KilledAtAnyMomentEveryNoteIsWholeOrAbsent)
+{
+    std::mt19937 random(19);
+    for (std::size_t kills = 1; kills <= 12; ++kills) {
+        const std::size_t linesBefore = scene.read("cp_ck", "id").size();
+        auto workstations = start(1, {"dispatch", "500"});
+        while (scene.read("cp_ck", "id").size() == linesBefore)
+            ASSERT_FALSE(workstations.front().waitForFinished(5));
+        QThread::usleep(random() % 30'000);
+        workstations.front().kill();
+        workstations.front().waitForFinished();
+        EXPECT_GE(countWholeNotes(), kills);
+    }
+}
+
+TEST_F(Processes, EightAtOnceDrawNoNumberTwice)
+{
+    for (QProcess& workstation : start(8, {"dispatch", "10"}))
+        EXPECT_TRUE(succeeds(workstation));
+    EXPECT_EQ(countWholeNotes(), 80);
+    EXPECT_EQ(std::ranges::max(scene.read("cp_ck", "lsh")), "2505190080");
+    EXPECT_EQ(scene.log().size(), 160);
+}
+
+TEST_F(Processes, GeneratingAtOnceCopiesEachLineOnce)
+{
+    const Order order = scene.addOrder();
+    for (int line = 0; line < 40; ++line)
+        scene.addLine("cp_rk", "R1", order);
+    for (QProcess& workstation : start(4, {"generate", "R1"}))
+        EXPECT_TRUE(succeeds(workstation));
+    EXPECT_EQ(scene.read("cp_ck", "rkid"), scene.read("cp_rk", "id"));
+}
+
+} // namespace
+} // namespace warehouse::test

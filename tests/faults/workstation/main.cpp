@@ -1,0 +1,87 @@
+// Another workstation, as a process that a test can run many of and kill.
+//
+//     workstation DATABASE dispatch NOTES [STATEMENT]   saves notes of three lines, each line on an
+//                                                       order of its own, and dies at that
+//                                                       statement
+//     workstation DATABASE generate RECEIPT             generates dispatch lines from a receipt
+//
+// It prints a line when it is ready, and starts when it has read one.
+#include "dispatch/window.h"
+#include "documents/actions.h"
+#include "receipts/rules.h"
+#include "support/test_host.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
+#include <iostream>
+
+using namespace warehouse;
+
+namespace {
+
+void addLineOnNewOrder(Database& database, Sheet& lines)
+{
+    Transaction transaction(database);
+    const Value id =
+        database.value(Sql("SELECT COALESCE(MAX(id), 0) + 1 FROM sorderdetail"), Type::number());
+    const QString number = "XS" + id.text();
+    transaction.execute(Sql("INSERT INTO sorder (lsh, ddzt) VALUES ({}, {})", number, "生产中"));
+    transaction.execute(Sql("INSERT INTO sorderdetail (id, sbillno, ztcx) VALUES ({}, {}, {})", id,
+                            number, "生产中"));
+    transaction.commit();
+
+    const int line = lines.append();
+    lines.set(line, "sbillno", number);
+    lines.set(line, "sbillno_id", id);
+    lines.set(line, "qty", 1);
+}
+
+void dispatchNote(Host& host, const Kind& kind, int fatalStatement)
+{
+    Sheet header(kind.sheets.list);
+    header.set(header.append(), "khcode", "C01");
+    header.set(0, "rkrq", DateTime{QDate(2025, 5, 19)});
+    Sheet lines(kind.sheets.lines);
+    for (int line = 0; line < 3; ++line)
+        addLineOnNewOrder(host.database(), lines);
+
+    host.database().observe([sent = 0, fatalStatement](const Sql&) mutable {
+        if (++sent == fatalStatement)
+            std::raise(SIGKILL);
+    });
+    saveNote(host, kind.rules, header.row(0), lines);
+}
+
+void generate(Host& host, const QString& number)
+{
+    const Note receipt{"cp_rk", number};
+    actOnNote(host, receipt, receipts::logWording, "生成送货单", [&](Transaction& transaction) {
+        receipts::generateDispatch(transaction, receipt, receipts::Dispatched::All);
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+try {
+    const QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    Database database(arguments.value(1));
+    test::TestHost host(database, {});
+    const Kind kind = dispatch::kind(host.settings());
+
+    std::cout << "ready\n" << std::flush;
+    std::cin.get();
+
+    if (arguments.value(2) == u"generate") {
+        generate(host, arguments.value(3));
+    } else {
+        for (int note = 0; note < arguments.value(3).toInt(); ++note)
+            dispatchNote(host, kind, arguments.value(4).toInt());
+    }
+    return 0;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+}
