@@ -38,6 +38,12 @@ int Sheet::indexOf(const QString& name) const
     return index;
 }
 
+int Sheet::retrievedCount() const
+{
+    return static_cast<int>(std::ranges::count(m_rows, false, &Record::isNew) +
+                            std::ssize(m_deletedIds));
+}
+
 std::optional<int> Sheet::find(RowKey key) const
 {
     const auto found = std::ranges::find(m_rows, key, &Record::key);

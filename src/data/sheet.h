@@ -65,6 +65,8 @@ public:
     void update(Transaction& transaction) const;
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
+    /// How many rows the last retrieve found, whatever has been added or removed since.
+    int retrievedCount() const;
     bool isEmpty() const { return m_rows.empty(); }
     Row row(int index) const { return {*this, index}; }
     RowKey keyOf(int row) const { return m_rows.at(row).key; }

@@ -1,53 +1,15 @@
 #include "documents/actions.h"
 
 #include "core/line_record.h"
+#include "documents/listed_note.h"
 
 namespace warehouse {
 namespace {
-
-[[noreturn]] void failAsGone(const Note& note)
-{
-    throw Failure(QString("单据 %1 已不存在，请重新检索。").arg(note.lsh));
-}
 
 Note noteNumbered(const Rules& rules, const QString& number, const Value& partner)
 {
     return {rules.table, number,
             rules.splitsByPartner ? std::optional(partner.text()) : std::nullopt};
-}
-
-/// An empty sheet for the links of a note's lines and for all that `header` lists of them.
-Sheet linksAndHeader(const QString& table, const Row& header)
-{
-    Columns columns = header.sheet().columns();
-    for (const QString field : {"id", "sbillno", "sbillno_id"})
-        columns.push_back(stored(field, table + '.' + field));
-    for (Column& column : columns)
-        column.dropDown.reset();
-    return Sheet({.from = Sql::name(table), .columns = columns, .sortedBy = {"id"}});
-}
-
-bool isAsListed(const Row& line, const Row& header)
-{
-    const auto agree = [&](const QString& field) {
-        return !header.sheet().hasColumn(field) || line[field] == header.asRead(field);
-    };
-    return agree("zt") && agree("shzt");
-}
-
-/// Fails if the note has been deleted, audited or closed since it was listed: going on would undo
-/// what another user did.
-Sheet readListedNote(Database& database, const Note& note, const Row& header)
-{
-    Sheet lines = linksAndHeader(note.table, header);
-    lines.retrieve(database, note.lines());
-    if (lines.isEmpty())
-        failAsGone(note);
-    for (int row = 0; row < lines.rowCount(); ++row) {
-        if (isAsListed(lines.row(row), header))
-            return lines;
-    }
-    throw Failure(QString("单据 %1 的状态已被其他用户改变，请重新检索。").arg(note.lsh));
 }
 
 /// Added lines take the listed values that they lack, such as the audit's, from a stored line.
@@ -125,6 +87,7 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
     stampHeader(lines, note, header, isNew ? state::open : header["zt"], host.user());
     if (rules.stamp)
         rules.stamp(lines, header, host.user());
+    refuseStaleHeader(lines, header, before);
     lines.update(transaction);
     if (rules.afterSave)
         rules.afterSave(transaction, note, before);

@@ -12,14 +12,15 @@ void DocumentWindow::lineClicked(const Cell& cell)
         return;
 
     if (cell.column == deleteCell) {
-        if (ask(this, {.text = "是否确认删除此条记录", .suggestsConsent = true}))
+        if (ask(this, {.text = "是否确认删除此条记录",
+                       .buttons = m_kind.answers,
+                       .suggestsConsent = true}))
             dw_2->change([&](Sheet& sheet) { sheet.remove(cell.row); });
     } else if (m_kind.lineClicked) {
         m_kind.lineClicked(*this, cell);
     }
 
-    const auto header = dw_1->highlightedRow();
-    if (header && dw_1->sheet().value(*header, "khcode").isBlank())
+    if (dw_1->highlightedRow() && partnerInHeader().isEmpty())
         warn(this, "请先选择" + m_kind.rules.partner.word + "信息！");
 }
 
@@ -39,7 +40,7 @@ void DocumentWindow::openPicker()
     if (!acceptEdits())
         return;
     const Partner& partner = m_kind.rules.partner;
-    if (khcode.isEmpty())
+    if (partnerInHeader().isEmpty())
         return warn(this, "请先选择" + partner.word);
 
     bool exists = false;

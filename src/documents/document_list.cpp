@@ -96,12 +96,16 @@ void DocumentWindow::load(int row)
 
     // Whatever becomes of the reading, no other note's lines may stay under this row.
     dw_2->clear();
-    setState({});
-    if (!dw_2->retrieve(old_lsh->lines()))
-        return;
-    setState(header["zt"]);
+    setState(dw_2->retrieve(old_lsh->lines()) ? header["zt"] : Value());
     if (m_kind.locks.afterLoading)
         m_kind.locks.afterLoading(*this, header);
+}
+
+/// Empty while a refused code is cleared from the cell, though the lines still belong to `khcode`.
+QString DocumentWindow::partnerInHeader() const
+{
+    const auto row = dw_1->highlightedRow();
+    return row ? dw_1->sheet().value(*row, "khcode").text() : QString();
 }
 
 void DocumentWindow::offerPartners(const QString& typed)
@@ -129,7 +133,8 @@ void DocumentWindow::partnerChanged(int row)
 /// The lines were picked from the old partner's orders, so they go with it.
 bool DocumentWindow::agreesToChangePartner()
 {
-    if (!ask(this, {"更换供应商将导致明细表记录清空,是否确定更换?"}))
+    if (!ask(this,
+             {.text = "更换供应商将导致明细表记录清空,是否确定更换?", .buttons = m_kind.answers}))
         return false;
     dw_2->change(&Sheet::clear);
     return true;

@@ -70,9 +70,10 @@ bool DocumentWindow::hasLinesToSave()
 void DocumentWindow::showSaved(int row, SavedNote saved)
 {
     dw_1->change([&](Sheet& list) {
-        // A new header learns its number, its state and the table's defaults from its first line.
+        // What the user did not key into a new header, its number first of all, is as stored.
         for (const Column& column : list.columns()) {
-            if (zt == Mode::New && list.value(row, column.name).isNull())
+            if (zt == Mode::New &&
+                list.value(row, column.name) == list.valueAsRead(row, column.name))
                 list.set(row, column.name, saved.lines.value(0, column.field));
         }
         list.set(row, "djr", m_host.user().gs_userid);
@@ -96,7 +97,7 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
 void DocumentWindow::deleteSelected()
 {
     const auto header = selectedNote();
-    if (!header || !ask(this, {"是否确认删除此条记录"}))
+    if (!header || !ask(this, {.text = "是否确认删除此条记录", .buttons = m_kind.answers}))
         return;
 
     bool isDeleted = false;

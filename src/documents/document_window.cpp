@@ -73,7 +73,7 @@ void DocumentWindow::connectGrids()
     connect(dw_1, &Grid::rowEntered, this, &DocumentWindow::load);
     connect(dw_1, &Grid::itemFocusChanged, this, [=, this](const Cell& cell) {
         if (isPartner(cell))
-            offerPartners(m_kind.partnerChoice.narrowsOnEntry ? khcode : QString());
+            offerPartners(m_kind.partnerChoice.narrowsOnEntry ? partnerInHeader() : QString());
     });
     connect(dw_1, &Grid::editChanged, this, [=, this](const Cell& cell, const QString& typed) {
         if (isPartner(cell))

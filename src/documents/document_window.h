@@ -67,6 +67,7 @@ private:
     void startNote();
     void listClicked(const Cell& cell);
     void load(int row);
+    QString partnerInHeader() const;
     void offerPartners(const QString& typed);
     void partnerChanged(int row);
     bool agreesToChangePartner();

@@ -7,6 +7,7 @@
 #include "documents/query_panel.h"
 #include "documents/rules.h"
 #include "platform/grid.h"
+#include "platform/messages.h"
 #include "platform/report.h"
 #include "platform/window_type.h"
 
@@ -43,6 +44,8 @@ struct Kind {
     PartnerChoice partnerChoice;
     std::vector<std::vector<Button>> buttons; ///< column by column
     Locks locks;
+    /// How the questions before a deletion or a change of partner are answered.
+    Question::Buttons answers = Question::Buttons::OkCancel;
 
     /// Whether a double-click on the lines opens the picker.
     bool offersPicker = true;

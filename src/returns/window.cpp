@@ -35,6 +35,7 @@ Kind kind(const Settings& settings)
         .filters = {{numberFilter("退库单号：")}, "退库日期："},
         .partnerChoice = {.offeredTo = customersByRight, .narrowsOnEntry = true},
         .buttons = buttons::unauditedSet("客户退库单"),
+        .answers = Question::Buttons::YesNo,
         .lineClicked = openSubDetails,
     };
 }

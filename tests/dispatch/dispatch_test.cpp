@@ -102,6 +102,8 @@ TEST_F(Dispatch, ANoteThatIsNotOpenIsLocked)
     typeInto(list(), {0, "zt"}, "已对账");
     press("保存");
 
+    press("新增");
+    press("取消");
     load("D1");
     EXPECT_THAT(stored("zt"), ElementsAre("1"));
     EXPECT_TRUE(lines().isReadOnly());

@@ -55,7 +55,7 @@ TEST_P(Keying, AnotherPartnerCostsTheLinesWhetherByMouseOrByKeyboard)
     open();
     keyNote({});
 
-    boxes.willAnswer({"取消", "取消", "确定"});
+    boxes.willAnswer({kind().no, kind().no, kind().yes});
     click(list(), {0, "khcode"});
     for (const QString& expected : {partner(), otherPartner()}) {
         EXPECT_EQ(lines().sheet().rowCount(), 1);
@@ -66,7 +66,7 @@ TEST_P(Keying, AnotherPartnerCostsTheLinesWhetherByMouseOrByKeyboard)
     }
     EXPECT_THAT(boxes.take(),
                 ElementsAre(askedToChangePartner, askedToChangePartner, askedToChangePartner));
-    EXPECT_EQ(boxes.lastDefaultButton, "取消");
+    EXPECT_EQ(boxes.lastDefaultButton, kind().no);
     EXPECT_TRUE(lines().sheet().isEmpty());
 }
 
@@ -152,11 +152,11 @@ TEST_P(Keying, TheCrossRemovesAnOpenLineAtTheNextSaveAndIgnoresAClosedOne)
     click(lines(), {2, "compute_1"});
     EXPECT_THAT(boxes.take(), IsEmpty());
 
-    boxes.willAnswer({"取消"});
+    boxes.willAnswer({kind().no});
     click(lines(), {0, "compute_1"});
     key(*window, Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_THAT(boxes.take(), ElementsAre(askedToDelete, askedToDelete));
-    EXPECT_EQ(boxes.lastDefaultButton, "确定");
+    EXPECT_EQ(boxes.lastDefaultButton, kind().yes);
     EXPECT_EQ(stored("id").size(), 3);
 
     press("保存");

@@ -169,6 +169,28 @@ TEST_P(Saving, AStaleListRowNeitherSavesNorDeletes)
     EXPECT_THAT(scene.log(), IsEmpty());
 }
 
+TEST_P(Saving, AHeaderValueChangedSinceTheListWasReadIsNotPutBack)
+{
+    addNote("N1");
+    open();
+    query();
+    elsewhere(Sql("khmc = 'renamed'"));
+    click(list(), {0, "lsh"});
+    press("保存");
+    EXPECT_THAT(boxes.take(), ElementsAre(notSaved));
+    EXPECT_THAT(stored("khmc"), Each("renamed"));
+}
+
+TEST_P(Saving, AHeaderChangeDoesNotMissALineAddedElsewhere)
+{
+    openNote();
+    addNote("N1", 1);
+    list().set(0, "zt", "2");
+    press("保存");
+    EXPECT_THAT(boxes.take(), ElementsAre(notSaved));
+    EXPECT_THAT(stored("zt"), Each("0"));
+}
+
 TEST_P(Saving, AFailingLogNeitherStopsNorUndoesTheSave)
 {
     openNote();
@@ -188,9 +210,9 @@ TEST_P(Saving, DeleteRemovesTheStoredLinesWhateverTheGridHolds)
     openNote();
     addNote("N1", 1);
 
-    boxes.willAnswer({"取消"});
+    boxes.willAnswer({kind().no});
     press("删除");
-    EXPECT_EQ(boxes.lastDefaultButton, "取消");
+    EXPECT_EQ(boxes.lastDefaultButton, kind().no);
     EXPECT_EQ(stored("id").size(), 4);
 
     press("删除");
@@ -211,7 +233,7 @@ TEST_P(Auditing, SignsEveryLineLogsAndListsAfresh)
     press("审核");
 
     EXPECT_EQ(boxes.take().last(), "信息提示: 审核成功！");
-    EXPECT_EQ(boxes.lastDefaultButton, "取消");
+    EXPECT_EQ(boxes.lastDefaultButton, kind().no);
     EXPECT_THAT(stored("shzt"), Each(1));
     EXPECT_THAT(stored("shr"), Each("0001"));
     EXPECT_THAT(stored("shbz"), Each("数量无误"));

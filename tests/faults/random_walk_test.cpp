@@ -15,7 +15,7 @@ class RandomWalk : public KindDesk {
 protected:
     void takeAStep()
     {
-        boxes.willAnswer({below(4) == 0 ? "取消" : "确定"});
+        boxes.willAnswer({below(4) == 0 ? kind().no : kind().yes});
         if (QWidget* preview = openWindow("w_mainprint"))
             preview->close(); // its buttons lead to the system's dialogs
         QWidget* picker = openWindow(window->kind().sheets.picker.name);

@@ -21,6 +21,8 @@ struct KindCase {
     QString auditLog;  ///< the same; empty if the kind has no audit
     QString mailKind;  ///< empty if it has no mail button
     bool exports = true;
+    QString yes = "确定"; ///< the buttons of its questions
+    QString no = "取消";
 };
 
 inline void PrintTo(const KindCase& kind, std::ostream* out)
