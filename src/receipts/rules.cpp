@@ -109,8 +109,10 @@ void unaudit(Transaction& transaction, const Note& note, const Audit& audit)
 {
     transaction.execute(note.update(Sql("zt = {}, shzt = {}, shr = '', shsj = NULL, shbz = {}",
                                         state::open, audit_state::notAudited, audit.shbz)));
-    transaction.execute(
-        Sql("DELETE FROM cp_ck WHERE lsh = {} AND rkid IN ({})", note.lsh, note.select("id")));
+    // A note keyed from the receipt on the same day may well have its number, but not its time.
+    transaction.execute(Sql("DELETE FROM cp_ck WHERE lsh = {} AND EXISTS ({}"
+                            " AND cp_rk.id = cp_ck.rkid AND cp_rk.rkrq = cp_ck.rkrq)",
+                            note.lsh, note.select("id")));
 
     const Sql lines = salesLinesBehind(note.select("sbillno_id"));
     salesOrders.move(transaction, salesOrdersOf(lines), {status::completed}, status::inProduction);

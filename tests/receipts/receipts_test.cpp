@@ -230,10 +230,12 @@ TEST_F(Receipts, UnauditTakesBackOnlyTheGeneratedLinesAndReopensTheSales)
     EXPECT_EQ(boxes.take().first(), "系统提示: 是否确认审核此条记录？");
     act("生成发货");
     scene.addLine("cp_ck", "D1", order, {{"rkid", line}});
-    scene.addLine("cp_ck", "R1", order); // a dispatch note that happens to have the same number
+    // Keyed later that day, and by chance under the same number.
+    scene.addLine("cp_ck", "R1", order,
+                  {{"rkid", line}, {"rkrq", DateTime::endOf(QDate::currentDate())}});
     act("反审");
 
-    EXPECT_THAT(scene.read("cp_ck", "rkid"), ElementsAre(line, Value()));
+    EXPECT_THAT(scene.read("cp_ck", "lsh"), ElementsAre("D1", "R1"));
     EXPECT_THAT(scene.salesStatuses(order), Each("生产中"));
     EXPECT_THAT(scene.read("sordercg", "ddzt"), Each("已完成"));
     EXPECT_THAT(scene.read("cp_rk", "shzt"), Each(0));
