@@ -3,8 +3,8 @@
 #include "core/line_record.h"
 #include "core/note.h"
 #include "data/format.h"
-#include "dispatch/print_layout.h"
 #include "documents/header_record.h"
+#include "documents/print_layout.h"
 #include "documents/received_lines.h"
 
 namespace warehouse::dispatch {
@@ -103,6 +103,11 @@ PickerView stockView()
                    "mfypsl", "sfypsl", "zscsl", "dj", "bz"},
         .copiedFrom = {{"sbillno_id", "id"}, {"kh", "po"}, {"qty", "compute_3"}},
     };
+}
+
+ReportLayout printLayout(const Settings& settings)
+{
+    return deliveryList("d_dusv_print", "cp_ck", settings);
 }
 
 } // namespace

@@ -1,47 +1,23 @@
 // The program comes up on a real display, and does without one what needs none.
 #include "data/database.h"
 #include "data/schema.h"
-#include "system/program.h"
+#include "system/display.h"
 
 namespace warehouse::test {
 namespace {
 
-class OnADisplay : public Program {
+class StartUp : public OnADisplay {
 protected:
-    void SetUp() override
-    {
-        m_server.start("Xvfb", {"-displayfd", "1", "-noreset", "-screen", "0", "1366x768x24"});
-        ASSERT_TRUE(m_server.waitForReadyRead(60'000));
-        environment.insert("DISPLAY", ':' + QString(m_server.readLine()).trimmed());
-    }
-
-    void TearDown() override
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
-    }
-
-    /// Starts the program, waits for a window whose title holds `title`, and leaves by the menu.
+    /// Starts the program, waits for a window whose title holds `title`, and leaves.
     Outcome visit(const QStringList& arguments, const QString& title)
     {
         start(arguments);
-        QProcess hands;
-        hands.setProcessEnvironment(environment);
-        // The search fails when it comes upon one of the windows that Qt makes for a moment.
-        for (int tries = 0; tries < 5 && (tries == 0 || hands.exitCode() == 1); ++tries) {
-            hands.start("xdotool", {"search", "--sync", "--onlyvisible", "--name", title,
-                                    "mousemove", "--window", "%1", "20", "10", "click", "1",
-                                    "sleep", "1", "key", "--window", "0", "x"});
-            EXPECT_TRUE(hands.waitForFinished(120'000)) << "no window " << title.toStdString();
-        }
-        return finish();
+        waitFor(title);
+        return quit();
     }
-
-private:
-    QProcess m_server;
 };
 
-TEST_F(OnADisplay, TheFirstStartMakesTheSampleAndTheNextLeavesItAlone)
+TEST_F(StartUp, TheFirstStartMakesTheSampleAndTheNextLeavesItAlone)
 {
     const QString sample = home.filePath(".local/share/warehouse/sample.db");
     const Outcome first = visit({"--open", "w_cprk"}, "成品入库管理");
@@ -60,7 +36,7 @@ TEST_F(OnADisplay, TheFirstStartMakesTheSampleAndTheNextLeavesItAlone)
     EXPECT_FALSE(Database(sample).exists(Sql("SELECT 1 FROM cp_fp")));
 }
 
-TEST_F(OnADisplay, TheUsersSettingsNameTheDatabaseAndOptionsOverrideThem)
+TEST_F(StartUp, TheUsersSettingsNameTheDatabaseAndOptionsOverrideThem)
 {
     addFile(".config/warehouse/settings.ini", "[workstation]\ndatabase = books.db\nuser = 9999\n");
     addDatabase(".config/warehouse/books.db");
