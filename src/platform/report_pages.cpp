@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
+#include <QtMath>
 
 namespace warehouse {
 namespace {
@@ -16,6 +17,9 @@ constexpr qreal pointsPerPixel = 72.0 / 96;
 constexpr QSizeF pointsPerUnit(pointsPerPixel / unitsPerPixel.width(),
                                pointsPerPixel / unitsPerPixel.height());
 constexpr QSizeF dotsPerUnit = pointsPerUnit * dotsPerPoint;
+
+/// A row grows rather than let its text become smaller than this.
+constexpr int legiblePoints = 6;
 
 QRectF inDots(const QRect& place)
 {
@@ -45,7 +49,7 @@ Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
 {
     const int fullSize = object.points * dotsPerPoint;
     const std::pair<int, int> smallestSizes[] = {{Qt::TextSingleLine, fullSize * 3 / 4},
-                                                 {Qt::TextWordWrap, 6 * dotsPerPoint},
+                                                 {Qt::TextWordWrap, legiblePoints * dotsPerPoint},
                                                  {Qt::TextWrapAnywhere, 3 * dotsPerPoint}};
     Lettering lettering{QFont(typeface)};
     lettering.font.setBold(object.isBold);
@@ -61,6 +65,36 @@ Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
         }
     }
     return lettering;
+}
+
+/// The height, in layout units, that `text` needs to be legible in a box of `width`. It is a
+/// generous estimate: measuring each row would make a long note slow to open.
+int legibleHeight(const QString& text, int width)
+{
+    qreal ems = 0;
+    for (const QChar character : text)
+        ems += character.unicode() < 128 ? 0.6 : 1.05;
+    const qreal emsPerLine = std::max(1.0, width * pointsPerUnit.width() / legiblePoints - 1);
+    return qCeil(qCeil(ems / emsPerLine) * legiblePoints * 1.2 / pointsPerUnit.height());
+}
+
+/// By how much each row outgrows the detail band.
+std::vector<int> growthOfRows(const Report& report)
+{
+    const Sheet& sheet = report.sheet();
+    std::vector<int> growth(sheet.rowCount());
+    for (const ReportObject& object : report.layout().detail.objects) {
+        if (object.kind != ReportObject::Kind::Field || !object.isVisible || object.place.isEmpty())
+            continue;
+        const int column = sheet.indexOf(object.name);
+        if (sheet.columns()[column].type.kind != Type::Kind::Text)
+            continue;
+        for (int row = 0; row < sheet.rowCount(); ++row) {
+            const int needed = legibleHeight(sheet.value(row, column).text(), object.place.width());
+            growth[row] = std::max(growth[row], needed - object.place.height());
+        }
+    }
+    return growth;
 }
 
 void drawText(QPainter& painter, const ReportObject& object, const QString& text)
@@ -104,7 +138,7 @@ ReportPages::ReportPages(const Report& report, const QPageLayout& paper) : m_rep
     m_scale = std::min(1.0, body.width() / (layout.width * pointsPerUnit.width()));
 
     const int height = static_cast<int>(body.height() / m_scale / pointsPerUnit.height());
-    m_rowsPerPage = std::max(1, (height - layout.header.height) / layout.detail.height);
+    breakIntoPages(height - layout.header.height);
 
     for (const ReportObject& object : layout.header.objects) {
         if (object.kind == ReportObject::Kind::Picture)
@@ -112,16 +146,34 @@ ReportPages::ReportPages(const Report& report, const QPageLayout& paper) : m_rep
     }
 }
 
+void ReportPages::breakIntoPages(int room)
+{
+    m_growth = growthOfRows(*m_report);
+    int left = 0;
+    for (int row = 0; row < std::ssize(m_growth); ++row) {
+        int height = m_report->layout().detail.height + m_growth[row];
+        if (height > left) {
+            m_firstRows.push_back(row);
+            left = room;
+        }
+        if (m_growth[row] > 0 && height > room) { // a row ends with its page; its text shrinks
+            m_growth[row] = std::max(0, m_growth[row] - (height - room));
+            height = room;
+        }
+        left -= height;
+    }
+}
+
 int ReportPages::count() const
 {
-    return (m_report->sheet().rowCount() + m_rowsPerPage - 1) / m_rowsPerPage;
+    return static_cast<int>(m_firstRows.size());
 }
 
 void ReportPages::draw(QPainter& painter, int page) const
 {
     const ReportLayout& layout = m_report->layout();
-    const int first = (page - 1) * m_rowsPerPage;
-    const int end = std::min(first + m_rowsPerPage, m_report->sheet().rowCount());
+    const int first = m_firstRows.at(page - 1);
+    const int end = page < count() ? m_firstRows[page] : m_report->sheet().rowCount();
 
     painter.save();
     painter.setClipRect(QRectF({}, m_paperSize), Qt::IntersectClip);
@@ -130,18 +182,20 @@ void ReportPages::draw(QPainter& painter, int page) const
     painter.translate(m_origin);
     painter.scale(m_scale / dotsPerPoint, m_scale / dotsPerPoint);
 
-    drawBand(painter, layout.header, first, true);
+    drawBand(painter, layout.header, 0, first, true);
     for (int row = first; row < end; ++row)
-        drawBand(painter, layout.detail, row, row == first);
+        drawBand(painter, layout.detail, m_growth[row], row, row == first);
     painter.restore();
 }
 
 /// Leaves the painter at the foot of the band.
-void ReportPages::drawBand(QPainter& painter, const Band& band, int row, bool isFirstOnPage) const
+void ReportPages::drawBand(QPainter& painter, const Band& band, int growth, int row,
+                           bool isFirstOnPage) const
 {
-    for (const ReportObject& object : band.objects) {
+    for (ReportObject object : band.objects) {
         if (!object.isVisible || object.place.isEmpty())
             continue;
+        object.place.adjust(0, 0, 0, growth);
         if (object.isBoxed)
             drawBox(painter, object.place);
         if (object.kind == ReportObject::Kind::Picture)
@@ -149,7 +203,7 @@ void ReportPages::drawBand(QPainter& painter, const Band& band, int row, bool is
         else if (isFirstOnPage || !isRepeat(object, row))
             drawText(painter, object, m_report->text(object, row));
     }
-    painter.translate(0, band.height * dotsPerUnit.height());
+    painter.translate(0, (band.height + growth) * dotsPerUnit.height());
 }
 
 bool ReportPages::isRepeat(const ReportObject& field, int row) const

@@ -10,8 +10,8 @@ class QPainter;
 
 namespace warehouse {
 
-/// Reads the report whenever it draws, so that an adjusted object shows at once; the report must
-/// outlive it. Pages count from 1. A report too wide for the paper is scaled down to fit.
+/// The report must outlive it, and is broken anew after an adjustment. Pages count from 1. A report
+/// too wide for the paper is scaled down to fit.
 class ReportPages {
 public:
     /// The margins of `paper` hold where they are wider than the report's.
@@ -24,14 +24,17 @@ public:
     void draw(QPainter& painter, int page) const;
 
 private:
-    void drawBand(QPainter& painter, const Band& band, int row, bool isFirstOnPage) const;
+    void breakIntoPages(int room);
+    void drawBand(QPainter& painter, const Band& band, int growth, int row,
+                  bool isFirstOnPage) const;
     bool isRepeat(const ReportObject& field, int row) const;
 
     const Report* m_report;
     QSizeF m_paperSize;
     QPointF m_origin;
     qreal m_scale = 1;
-    int m_rowsPerPage = 1;
+    std::vector<int> m_firstRows;      ///< of each page
+    std::vector<int> m_growth;         ///< of each row, to make room for a long text
     QHash<QString, QImage> m_pictures; ///< by file
 };
 

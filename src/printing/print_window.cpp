@@ -29,7 +29,7 @@ public:
         dw_print->setObjectName("dw_print");
 
         auto* side = new QVBoxLayout;
-        side->addWidget(new AdjustmentPanel(m_report, [this] { dw_print->redraw(); }, this), 1);
+        side->addWidget(new AdjustmentPanel(m_report, [this] { repaginate(); }, this), 1);
         side->addWidget(makeButton("cb_4", "打印机设置", this, [this] { setUpPrinter(); }));
         side->addWidget(makeButton("cb_print", "打印出库单", this, [this] { print(); }));
         side->addWidget(makeButton("cb_exit", "退出", this, [this] { reject(); }));
@@ -73,15 +73,23 @@ private:
     /// Looking for printers can take a while, so the preview does not wait for it.
     Printer& printer()
     {
-        if (!m_printer)
+        if (!m_printer) {
             m_printer.emplace(m_report);
+            repaginate();
+        }
         return *m_printer;
     }
 
     void setUpPrinter()
     {
         printer().setUp(this);
-        dw_print->setPaper(printer().paper());
+        repaginate();
+    }
+
+    /// Keeps the preview's pages the same as those that would be printed.
+    void repaginate()
+    {
+        dw_print->setPaper(m_printer ? m_printer->paper() : Printer::usualPaper());
         ue_set_page();
     }
 

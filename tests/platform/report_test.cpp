@@ -84,6 +84,18 @@ TEST_F(Reports, ATextTooWideForItsBoxIsPrintedWholeInsideIt)
     }
 }
 
+TEST_F(Reports, ARowGrowsSoThatALongTextStaysLegible)
+{
+    const QString longText = QString("面料有色差").repeated(12);
+    for (const QString& model : {QString("A1"), QString("B2"), longText})
+        addLine(model, {});
+    const auto pages = print();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_EQ(pages[1].text().remove(' '), "型号" + longText);
+    for (const auto& word : pages[1].words)
+        EXPECT_GE(word.place.width() / word.text.size(), 5.5) << "points for each character";
+}
+
 TEST_F(Reports, NarrowPaperScalesTheReportDownToItsMargins)
 {
     addLine("A1", 7);
