@@ -25,6 +25,14 @@ void complain(const QString& text)
     std::cerr << "warehouse: " << text.toStdString() << '\n';
 }
 
+void printSchema(const Dialect& dialect)
+{
+    // Transact-SQL wants each view in a batch of its own.
+    const QString end = &dialect == dialectNamed("tsql") ? ";\nGO\n" : ";\n";
+    for (const QString& statement : schema::definition(dialect))
+        print(statement + end);
+}
+
 /// Without a display Qt would print a page about its plug-ins, and abort.
 void exitIfFatal(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/)
 {
@@ -85,7 +93,7 @@ int run(int argc, char** argv)
         print("warehouse " WAREHOUSE_VERSION);
         break;
     case Options::Task::PrintSchema:
-        print(schema::definition(*options.dialect).join(";\n\n") + ';');
+        printSchema(*options.dialect);
         break;
     case Options::Task::CreateSchema: {
         const QCoreApplication application(argc, argv); // loads the database drivers

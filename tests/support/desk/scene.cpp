@@ -27,7 +27,7 @@ Value today()
 
 } // namespace
 
-Scene::Scene()
+void Scene::addStaffAndPartners()
 {
     const auto fill = [this](const char* tableAndFields, const std::vector<Values>& rows) {
         for (const Values& row : rows)

@@ -22,7 +22,8 @@ struct Order {
 /// (salesperson 0002) and C02 "南方商贸" (0003).
 class Scene : public TestDatabase {
 public:
-    Scene();
+    Scene() { addStaffAndPartners(); }
+    explicit Scene(const OwnServer& server) : TestDatabase(server) { addStaffAndPartners(); }
 
     /// Dated today, "生产中" throughout, planned by 0002: 100 pieces bought at 12.5 and sold at 20.
     Order addOrder(const QString& customer = "C01", const QString& supplier = "S01");
@@ -43,6 +44,8 @@ public:
     static QString todaysNumber(int counter);
 
 private:
+    void addStaffAndPartners();
+
     int m_orders = 0;
 };
 
