@@ -67,8 +67,11 @@ int work(const Options& options, int& argc, char** argv)
     qInstallMessageHandler(nullptr);
     applyLook();
 
-    if (settings.database.isEmpty())
+    if (settings.database.isEmpty()) {
         settings.database = provideSample(settings, options);
+        // The sample's administrator has no customers of his own to make a return for.
+        settings.allCustomersUsers << settings.administrator;
+    }
     const std::unique_ptr<Database> database = openDatabase(settings.database);
 
     Workstation workstation(*database, settings);
