@@ -23,6 +23,8 @@ public:
     explicit Workspace(QWidget* parent) : QMdiArea(parent)
     {
         setViewMode(TabbedView);
+        // Each tab is maximised once. Doing so at every switch would move its keyboard focus on.
+        setOption(DontMaximizeSubWindowOnActivation);
         setDocumentMode(true);
         setTabsClosable(true);
         setTabsMovable(true);
@@ -54,6 +56,7 @@ MainWindow::MainWindow(const Host& host, const std::vector<WindowType>& types)
     addMenuOf(types, "查看(&V)", viewOnly);
 
     const User& user = host.user();
+    statusBar()->setContentsMargins(0, 0, 6, 0);
     statusBar()->addPermanentWidget(
         makeLabel("st_user", QString("用户：%1 %2  ").arg(user.gs_userid, user.sys_user), this));
     statusBar()->addPermanentWidget(

@@ -60,6 +60,17 @@ TEST_F(Workspace, AnOpenWindowIsRaisedWithWhatItHolds)
     EXPECT_EQ(area().currentSubWindow()->widget()->size(), area().viewport()->size());
 }
 
+TEST_F(Workspace, ATabKeepsItsKeyboardFocusWhileAnotherIsInFront)
+{
+    choose(0, 1);
+    QWidget& exportButton = control(area(), "cb_8");
+    exportButton.setFocus();
+    choose(0, 0);
+    choose(0, 1);
+
+    EXPECT_EQ(host->mainWindow().focusWidget(), &exportButton);
+}
+
 TEST_F(Workspace, APickerWithoutItsDocumentWindowOnlyLists)
 {
     QPointer picker = &open("w_cprk_xz", "S001A");
