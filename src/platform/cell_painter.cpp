@@ -19,6 +19,16 @@ QColor inkOn(const QColor& background)
     return qGray(background.rgb()) < 128 ? Qt::white : Qt::black;
 }
 
+/// A sign that stands alone, such as the "×" that removes a line, would be a mere speck.
+QFont fontFor(const QString& text, QFont font)
+{
+    if (text.size() == 1 && text.front().isSymbol()) {
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        font.setBold(true);
+    }
+    return font;
+}
+
 } // namespace
 
 void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -38,10 +48,11 @@ void CellPainter::paint(QPainter* painter, const QStyleOptionViewItem& option,
         paintCheckBox(painter, option.rect, tick.toInt() == Qt::Checked);
     } else {
         const QRect area = textArea(option.rect);
+        const QString text = cell.data().toString();
+        painter->setFont(fontFor(text, option.font));
         painter->setPen(ink.isValid() ? ink : inkOn(background));
-        painter->drawText(
-            area, cell.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine,
-            option.fontMetrics.elidedText(cell.data().toString(), Qt::ElideRight, area.width()));
+        painter->drawText(area, cell.data(Qt::TextAlignmentRole).toInt() | Qt::TextSingleLine,
+                          option.fontMetrics.elidedText(text, Qt::ElideRight, area.width()));
     }
     if (option.state.testFlag(QStyle::State_HasFocus)) {
         painter->setPen(option.palette.highlight().color());

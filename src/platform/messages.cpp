@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QScopeGuard>
 
@@ -28,6 +29,16 @@ public:
     {
         offer(Ok, "确定");
         exec();
+    }
+
+protected:
+    /// A box is as wide as its text, and a short text would leave no room for the title.
+    void showEvent(QShowEvent* event) override
+    {
+        constexpr int leastWidth = 260;
+        if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+            grid->addItem(new QSpacerItem(leastWidth, 0), grid->rowCount(), 0, 1, -1);
+        QMessageBox::showEvent(event);
     }
 };
 
