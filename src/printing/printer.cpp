@@ -80,8 +80,10 @@ bool Printer::settleDestination(QWidget* parent)
 {
     if (!m_asksForFile)
         return true;
+    // The dialog would propose a folder that does not exist as the file's name.
+    const QDir documents(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QFileDialog dialog(parent, "没有打印机，打印到 PDF 文件",
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       documents.exists() ? documents.path() : QDir::homePath(),
                        "PDF 文件 (*.pdf)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("pdf");
