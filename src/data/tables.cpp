@@ -90,7 +90,9 @@ Table lineTable(const QString& name, const Fields& further, const Indexes& furth
         {"xg", Type::text(100)},    // carton size
         {"quyu", userId},           // who keyed the line
     };
-    const Indexes indexes{{{"lsh"}},
+    // With the number alone, a note asked for by number and partner would be looked for among all
+    // that its partner ever had.
+    const Indexes indexes{{{"lsh", "khcode"}},
                           {{"rkrq"}},
                           {{"khcode", "rkrq"}},
                           {{"quyu", "rkrq"}},
@@ -209,9 +211,9 @@ std::vector<Table> orderTables()
          line + product(whole) + progress + sale,
          {{{"sbillno"}}, {{"piid"}}, {{"goodscode"}}}},
         {"sorderdetailht", Fields{{"id", whole}, {"ztcx", status}} + progress}, // copies of those
-        {"sordercg",
-         order + purchase,
-         {{{"lsh"}}, {{"sh"}}, {{"gyscode", "zdrq"}}}}, // purchase orders
+        // Purchase orders. An index that began with the supplier would lure a search for recent
+        // receipts into going through all of that supplier's orders.
+        {"sordercg", order + purchase, {{{"lsh"}}, {{"sh"}}, {{"zdrq", "gyscode"}}}},
         {"sorderdetailcg", line + product(quantity), {{{"sbillno"}}, {{"piid"}}}}, // their lines
     };
 }
