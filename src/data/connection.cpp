@@ -48,6 +48,16 @@ Value valueAt(const QSqlQuery& query, int column, Type type)
     Q_UNREACHABLE();
 }
 
+/// Lines repeat their header, their order and much of their product. Keeping each such text once
+/// nearly halves the memory of a long list.
+void shareEqualTexts(Values& row, const Values& above)
+{
+    for (std::size_t column = 0; column < row.size(); ++column) {
+        if (row[column].is<QString>() && row[column] == above[column])
+            row[column] = above[column];
+    }
+}
+
 /// Drivers and SQL functions take a NUL for the end of the text, and drop the rest without a word.
 void refuseNul(const Value& parameter)
 {
@@ -80,6 +90,8 @@ std::vector<Values> Connection::select(const Sql& selection, const std::vector<T
         row.reserve(types.size());
         for (int column = 0; column < std::ssize(types); ++column)
             row.push_back(valueAt(query, column, types[column]));
+        if (rows.size() > 1)
+            shareEqualTexts(row, rows[rows.size() - 2]);
     }
     if (query.lastError().isValid())
         fail(query.lastError());
