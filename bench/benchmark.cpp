@@ -36,7 +36,7 @@ void Benchmark::measure(const KindCase& kind)
     measureDailyWork(kind);
     measureLargeNotes(kind);
     measureLongLists(kind);
-    if (qEnvironmentVariableIsSet("START")) measureStart(kind); // TEMP
+    measureStart(kind);
 }
 
 void Benchmark::measureDailyWork(const KindCase& kind)
@@ -115,7 +115,8 @@ void Benchmark::record(const KindCase& kind, const History& history, const Round
     for (const Step& step : round) {
         const double floorMs = floor.time(step);
         if (!step.action.isEmpty())
-            m_results.add({nameOf(kind), step.action, history.lines(), step.lines}, step.ms, floorMs);
+            m_results.add({nameOf(kind), step.action, history.lines(), step.lines}, step.ms,
+                          floorMs);
     }
 }
 
@@ -130,10 +131,12 @@ void Benchmark::holdAgainst(const Subject& subject, const Subject& other, double
                               ? QString("for %1 lines").arg(other.noteLines)
                               : QString("among %1").arg(other.tableLines);
     const double otherMs = m_results.medianMs(other);
-    printRow(subject, figure(otherMs) + " ms " + which, m_results.medianMs(subject) / otherMs, limit);
+    printRow(subject, figure(otherMs) + " ms " + which, m_results.medianMs(subject) / otherMs,
+             limit);
 }
 
-void Benchmark::printRow(const Subject& subject, const QString& yardstick, double ratio, double limit)
+void Benchmark::printRow(const Subject& subject, const QString& yardstick, double ratio,
+                         double limit)
 {
     const QStringList cells{subject.kind.leftJustified(21),
                             subject.action.leftJustified(13),

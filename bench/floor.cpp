@@ -15,7 +15,8 @@ const QString connectionName = "floor";
 
 } // namespace
 
-Floor::Floor(const History& history) : m_driver(QSqlDatabase::addDatabase("QSQLITE", connectionName))
+Floor::Floor(const History& history)
+    : m_driver(QSqlDatabase::addDatabase("QSQLITE", connectionName))
 {
     history.restore();
     m_driver.setDatabaseName(history.location());

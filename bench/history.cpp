@@ -61,10 +61,10 @@ std::vector<Sql> masters()
 {
     const Sql code("printf('P%02d', i)");
     const Sql name("{} || i", "往来单位");
-    const Expressions partner{
-        {"suppliercode", code}, {"suppname", name},     {"suppname_py", code}, {"jc", name},
-        {"customerdode", code}, {"customername", name}, {"customername_py", code},
-        {"yg", constant("0002")}};
+    const Expressions partner{{"suppliercode", code},    {"suppname", name},
+                              {"suppname_py", code},     {"jc", name},
+                              {"customerdode", code},    {"customername", name},
+                              {"customername_py", code}, {"yg", constant("0002")}};
     return {fill("supplier", partner, series(1, bulkPartner)),
             fill("customer", partner, series(1, bulkPartner)),
             fill("empoyee",
@@ -184,13 +184,14 @@ Sql History::Batch::rows(int step) const
 std::vector<Sql> History::Batch::orders() const
 {
     const Expressions order =
-        product() + Expressions{{"ddzt", constant(status)},   {"ztcx", constant(status)},
-                                {"khbh", Sql("partner")},     {"gyscode", Sql("partner")},
-                                {"po", Sql("'PO' || note")},  {"zdrq", Sql("day")},
-                                {"sh", Sql("sale")},          {"jhr", constant("0002")},
-                                {"gdy", constant("0002")},    {"line", Sql("(i - 1) % {} + 1", noteLines)},
-                                {"piid", Sql("i")},           {"dhysl", constant(2)},
-                                {"price", constant(20)},      {"kcdj", constant(12)}};
+        product() +
+        Expressions{{"ddzt", constant(status)},  {"ztcx", constant(status)},
+                    {"khbh", Sql("partner")},    {"gyscode", Sql("partner")},
+                    {"po", Sql("'PO' || note")}, {"zdrq", Sql("day")},
+                    {"sh", Sql("sale")},         {"jhr", constant("0002")},
+                    {"gdy", constant("0002")},   {"line", Sql("(i - 1) % {} + 1", noteLines)},
+                    {"piid", Sql("i")},          {"dhysl", constant(2)},
+                    {"price", constant(20)},     {"kcdj", constant(12)}};
     const Expressions sale = order + Expressions{{"lsh", Sql("sale")}, {"sbillno", Sql("sale")}};
     const Expressions purchase =
         order + Expressions{{"lsh", Sql("purchase")}, {"sbillno", Sql("purchase")}};
@@ -202,9 +203,8 @@ std::vector<Sql> History::Batch::orders() const
 /// Sub-details, invoice requests, reconciliations and log entries, for every fifth line.
 std::vector<Sql> History::Batch::satellites() const
 {
-    const Expressions row{{"id1", Sql("i")},        {"ccys", constant("L")},
-                          {"sl", constant(100)},    {"sbillno_id", Sql("i")},
-                          {"rkid", Sql("i")},       {"ckid", Sql("i")},
+    const Expressions row{{"id1", Sql("i")},        {"ccys", constant("L")}, {"sl", constant(100)},
+                          {"sbillno_id", Sql("i")}, {"rkid", Sql("i")},      {"ckid", Sql("i")},
                           {"lx", constant("退库")}, {"begtime", Sql("day")}};
     std::vector<Sql> statements;
     for (const char* table : {"rkmx", "ckmx", "kpsq", "dzgl", "OptLog"})
@@ -251,11 +251,15 @@ std::vector<History::Batch> History::batches() const
     };
     if (m_bulkADay > 0)
         addBacklog(bulkDays * m_bulkADay, m_bulkADay, lastBulkDay(), bulkPartner);
-    all.push_back({m_lines, linesADay, m_today.addDays(-1), std::nullopt, status::completed,
+    all.push_back({m_lines,
+                   linesADay,
+                   m_today.addDays(-1),
+                   std::nullopt,
+                   status::completed,
                    {"cp_rk", "cp_ck", "cp_tk", "cp_rkdh", "cp_rkzr", "cp_pk", "cp_ckpk", "cp_fp"}});
     addBacklog(noteLines, noteLines, m_today, 1);
 
-    for (int next = 1; Batch& batch : all)
+    for (int next = 1; Batch & batch : all)
         batch.first = std::exchange(next, next + batch.count);
     return all;
 }
@@ -269,7 +273,8 @@ std::vector<Sql> History::recipe() const
         statements.insert(statements.end(), more.begin(), more.end());
     };
     for (const QString& definition : schema::definition(embeddedDialect()))
-        (definition.startsWith("CREATE INDEX") ? indexes : statements).push_back(Sql::name(definition));
+        (definition.startsWith("CREATE INDEX") ? indexes : statements)
+            .push_back(Sql::name(definition));
 
     add(masters());
     for (const Batch& batch : batches()) {
@@ -300,7 +305,8 @@ void History::restore() const
         };
         reset(salesOrders, Sql("sale"), noteLines);
         reset(purchaseOrders, Sql("purchase"), noteLines);
-        for (const OrderTable& lines : {salesLines, purchaseLines, {"sorderdetailht", "id", "ztcx"}})
+        for (const OrderTable& lines :
+             {salesLines, purchaseLines, {"sorderdetailht", "id", "ztcx"}})
             reset(lines, Sql("i"), 1);
     }
     transaction.execute(Sql("UPDATE sqlite_sequence SET seq = {}", lastId));

@@ -15,7 +15,8 @@ struct Cost {
     Floor::Effort effort;
 };
 
-std::vector<Cost> costsOfDailyWork(const History& history, const KindCase& kind, const QString& user)
+std::vector<Cost> costsOfDailyWork(const History& history, const KindCase& kind,
+                                   const QString& user)
 {
     const Round round = Clerk(history, kind, {.user = user}).doDailyWork();
     Floor floor(history);
