@@ -8,6 +8,8 @@
 
 #include <malloc.h>
 
+#include <ranges>
+
 namespace warehouse::bench {
 namespace {
 
