@@ -47,6 +47,12 @@ void run(const QDir& folder, const Scale& scale, const QStringList& kinds)
 
 } // namespace
 
+/// For the run under the sanitizers: the font libraries never free all that they take.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\nleak:libfreetype\n";
+}
+
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
