@@ -4,6 +4,7 @@
 #include "core/note.h"
 #include "data/format.h"
 #include "documents/header_record.h"
+#include "documents/order_lines.h"
 #include "documents/print_layout.h"
 #include "documents/received_lines.h"
 
@@ -46,63 +47,28 @@ Value dispatchable(const Row& row)
     return std::min(row["compute_1"].number(), row["v_dusvdph_kcsl"].number());
 }
 
-Columns stockColumns()
-{
-    const auto plain = [](const QString& field) { return stored(field, "V_dusvdph." + field); };
-    const auto prefixed = [](const QString& field) {
-        return stored("v_dusvdph_" + field, "V_dusvdph." + field);
-    };
-    return {
-        tickColumn(),
-        plain("zdrq").headed("下单日期").shownAs(format::date),
-        prefixed("sbillno").headed("销售单号"),
-        plain("ddbh").headed("销售订单编号"),
-        prefixed("po").headed("客户订单编号"),
-        plain("dph").headed("款号"),
-        prefixed("goodscode").headed("产品型号"),
-        prefixed("goodsname").headed("产品名称"),
-        prefixed("gg").headed("规格"),
-        plain("pz").headed("品牌"),
-        prefixed("cc").headed("尺寸"),
-        plain("dw").headed("单位"),
-        plain("ddsl").headed("订单数量"),
-        plain("dhysl").headed("大货样数量"),
-        plain("mfypsl").headed("备次数量"),
-        plain("sfypsl").headed("收费备次数量"),
-        plain("zscsl").headed("总生产数量"),
-        prefixed("qty").headed("总销售数量"),
-        prefixed("bz").headed("备注"),
-        stored("v_dusvdph_kcsl", "v_zrkc.kcsl").headed("现有库存数量"),
-        local("v_dd_cprk_sum_qty", Type::number(3), 0)
-            .headed("已出库数量"), // only such lines are listed
-        notYetDispatched(),
-        computed("compute_3", Type::number(3), dispatchable).headed("可出库数量"),
-        prefixed("id"),
-        prefixed("dj"),
-        prefixed("line"),
-        fixedText("lx", "出库存"),
-    };
-}
-
 /// Every customer's untouched sales-order lines whose product model is in stock.
 PickerView stockView()
 {
-    return {
-        .sheet = {.name = "d_kh_order_goods_kcck",
-                  .from = Sql("V_dusvdph JOIN v_zrkc ON v_zrkc.goodscode = V_dusvdph.goodscode"),
-                  .columns = stockColumns(),
-                  .sortedBy = {"sbillno", "line", "id"}},
-        .searched = {.salesOrder = "V_dusvdph.sbillno",
-                     .customerOrder = "V_dusvdph.po",
-                     .model = "V_dusvdph.goodscode",
-                     .product = "V_dusvdph.goodsname",
-                     .date = "V_dusvdph.zdrq"},
-        .candidates = Sql(
-            "V_dusvdph.khbh IS NOT NULL AND COALESCE(V_dusvdph.sum_qty, 0) = 0 AND v_zrkc.kcsl > 0"),
-        .copied = {"sbillno", "lx", "dph", "goodscode", "goodsname", "gg", "pz", "cc", "dw", "ddsl",
-                   "mfypsl", "sfypsl", "zscsl", "dj", "bz"},
-        .copiedFrom = {{"sbillno_id", "id"}, {"kh", "po"}, {"qty", "compute_3"}},
+    const OrderLines line("V_dusvdph");
+    const Columns stock{
+        stored("v_dusvdph_kcsl", "v_zrkc.kcsl").headed("现有库存数量"),
+        local("v_dd_cprk_sum_qty", Type::number(3), 0).headed("已出库数量"),
+        notYetDispatched(),
+        computed("compute_3", Type::number(3), dispatchable).headed("可出库数量"),
+        fixedText("lx", "出库存"),
     };
+    const Sql untouchedAndInStock(
+        "V_dusvdph.khbh IS NOT NULL AND COALESCE(V_dusvdph.sum_qty, 0) = 0"
+        " AND v_zrkc.kcsl > 0");
+    PickerView view = line.view("d_kh_order_goods_kcck",
+                                Columns{tickColumn()} + line.leading("销售单号") +
+                                    Columns{line("dhysl").headed("大货样数量")} +
+                                    line.trailing("总销售数量") + stock,
+                                untouchedAndInStock, "compute_3");
+    view.sheet.from = Sql("V_dusvdph JOIN v_zrkc ON v_zrkc.goodscode = V_dusvdph.goodscode");
+    view.searched.salesOrder = "V_dusvdph.sbillno";
+    return view;
 }
 
 ReportLayout printLayout(const Settings& settings)

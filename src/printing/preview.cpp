@@ -26,7 +26,7 @@ void Preview::setPaper(const QPageLayout& paper)
 {
     m_pages = ReportPages(m_report, paper);
     fitPages();
-    redraw();
+    viewport()->update();
 }
 
 int Preview::currentPage() const
@@ -57,7 +57,7 @@ void Preview::resizeEvent(QResizeEvent* /*event*/)
 
 void Preview::scrollContentsBy(int /*dx*/, int /*dy*/)
 {
-    redraw();
+    viewport()->update();
     emit scrolled();
 }
 

@@ -16,8 +16,6 @@ public:
     Preview(const Report& report, const QPageLayout& paper, QWidget* parent);
 
     void setPaper(const QPageLayout& paper);
-    /// Shows what has been adjusted in the report.
-    void redraw() { viewport()->update(); }
 
     int pageCount() const { return m_pages.count(); }
     /// The page that fills the middle of the view.

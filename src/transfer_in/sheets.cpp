@@ -3,8 +3,8 @@
 #include "core/line_record.h"
 #include "data/format.h"
 #include "documents/header_record.h"
+#include "documents/order_lines.h"
 #include "documents/print_layout.h"
-#include "documents/purchase_lines.h"
 
 namespace warehouse::transfer_in {
 namespace {
