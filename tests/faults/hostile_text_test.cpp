@@ -48,9 +48,11 @@ TEST_P(HostileText, InACellIsStoredExactlyOrRefused)
         for (Grid* grid : {&lines(), &list()}) {
             for (const Column& column : grid->sheet().columns()) {
                 const Cell cell{0, column.name};
-                // The audit remark is stored by an audit, not by a save.
+                // Only an audit stores its remark, and the header's value replaces a line's own.
+                const bool isSaved = grid == &list() ? column.field != u"shbz"
+                                                     : !list().sheet().hasColumn(column.field);
                 if (grid->canEnter(cell) && !column.isCheckBox && isTaken(*grid, cell, text) &&
-                    column.field != u"shbz")
+                    isSaved)
                     fields << column.field;
             }
         }

@@ -10,12 +10,11 @@ protected:
     /// Answers a file dialog, and waits until `opener` is active again.
     QString saveAs(const QString& dialog, const QString& name, const QString& opener)
     {
-        const QString path = home.filePath(name);
         waitFor(dialog);
         keys({"ctrl+a"});
-        type(path + '\n');
+        type(name + '\n'); // a path would open the list of completions, which can take the Enter
         waitFor(opener);
-        return path;
+        return home.filePath(name);
     }
 };
 
