@@ -12,7 +12,8 @@ protected:
     {
         waitFor(dialog);
         keys({"ctrl+a"});
-        type(name + '\n'); // a path would open the list of completions, which can take the Enter
+        type(name);
+        keys({"Return"});
         waitFor(opener);
         return home.filePath(name);
     }
@@ -21,20 +22,24 @@ protected:
 TEST_F(WorkingDay, ADispatchNoteIsKeyedSavedPrintedAndExported)
 {
     const QString window = "成品出库管理";
-    const QPoint add(-150, 92), save(-150, 124), print(-64, 92), exportSheet(-64, 124);
+    const QPoint add(-150, 99), save(-150, 131), print(-64, 99), exportSheet(-64, 131);
     const QPoint search(-136, 24), tickAll(-50, 24), confirm(-136, 56);
     const QPoint belowTheLines(400, -120), printNow(-60, -56);
 
     start({"--open", "w_dusv"});
     waitFor(window);
     click(add);
-    type("C001\n");
+    type("C001");
+    keys({"Return"});
     click(belowTheLines, 2);
     waitFor("订单产品选择");
     for (const QPoint button : {search, tickAll, confirm})
         click(button);
     waitFor(window);
-    type("\n4321\nBOX-7");
+    for (const char* entry : {"4321", "BOX-7"}) { // the first line's quantity and carton
+        keys({"Return"});
+        type(entry);
+    }
     click(save);
     waitFor("信息提示");
     keys({"Return"});
