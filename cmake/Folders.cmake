@@ -13,9 +13,13 @@ endif()
 # Everything is compiled alike, so that a precompiled header fits each target that asks for it.
 add_compile_options(-fPIC)
 
-# Gives `variable` the sources and resources in `folder`.
+# Gives `variable` the sources and resources in `folder`, and with RECURSE those of its subfolders.
 function(folder_sources variable folder)
-    file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
+    set(glob GLOB)
+    if(ARGV2 STREQUAL "RECURSE")
+        set(glob GLOB_RECURSE)
+    endif()
+    file(${glob} sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h ${folder}/*.qrc)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     set(${variable} ${sources} PARENT_SCOPE)
 endfunction()
@@ -23,7 +27,7 @@ endfunction()
 # Declares the library of one folder of src/, with what it may use.
 function(add_folder name)
     cmake_parse_arguments(PARSE_ARGV 1 folder "" "HEADERS_OF" "USES")
-    folder_sources(sources ${name})
+    folder_sources(sources ${name} RECURSE)
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON AUTORCC ON)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

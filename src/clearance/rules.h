@@ -1,7 +1,7 @@
 // What clearance notes do to the sales orders whose goods they write off.
 #pragma once
 
-#include "documents/rules.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::clearance {
 

@@ -4,9 +4,9 @@
 #include "core/line_record.h"
 #include "core/note.h"
 #include "data/format.h"
-#include "documents/customer_lines.h"
-#include "documents/header_record.h"
-#include "documents/print_layout.h"
+#include "documents/sheets/customer_lines.h"
+#include "documents/sheets/header_record.h"
+#include "documents/sheets/print_layout.h"
 
 namespace warehouse::clearance {
 namespace {

@@ -1,7 +1,7 @@
 // The sheets of clearance notes: returned goods written off from the scrap warehouse.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::clearance {
 

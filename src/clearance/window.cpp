@@ -2,7 +2,7 @@
 
 #include "clearance/rules.h"
 #include "clearance/sheets.h"
-#include "documents/sales_rules.h"
+#include "documents/actions/sales_rules.h"
 
 namespace warehouse::clearance {
 

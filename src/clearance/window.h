@@ -1,7 +1,7 @@
 // The clearance window `w_cpfp`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::clearance {
 

@@ -1,6 +1,6 @@
 #include "customer_compensation/rules.h"
 
-#include "documents/compensation.h"
+#include "documents/sheets/compensation.h"
 
 namespace warehouse::customer_compensation {
 

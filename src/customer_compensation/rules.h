@@ -1,7 +1,7 @@
 // Where customer compensation notes are kept, and who sees them.
 #pragma once
 
-#include "documents/rules.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::customer_compensation {
 

@@ -2,9 +2,9 @@
 
 #include "core/drop_downs.h"
 #include "customer_compensation/rules.h"
-#include "documents/compensation.h"
-#include "documents/customer_lines.h"
-#include "documents/print_layout.h"
+#include "documents/sheets/compensation.h"
+#include "documents/sheets/customer_lines.h"
+#include "documents/sheets/print_layout.h"
 
 namespace warehouse::customer_compensation {
 namespace {

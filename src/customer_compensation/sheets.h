@@ -1,7 +1,7 @@
 // The sheets of customer compensation notes: money granted for goods dispatched.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::customer_compensation {
 

@@ -2,7 +2,7 @@
 
 #include "customer_compensation/rules.h"
 #include "customer_compensation/sheets.h"
-#include "documents/compensation.h"
+#include "documents/sheets/compensation.h"
 
 namespace warehouse::customer_compensation {
 

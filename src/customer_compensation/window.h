@@ -1,7 +1,7 @@
 // The customer compensation window `w_cppkkh`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::customer_compensation {
 

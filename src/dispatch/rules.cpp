@@ -2,7 +2,7 @@
 
 #include "core/line_record.h"
 #include "core/orders.h"
-#include "documents/sales_rules.h"
+#include "documents/actions/sales_rules.h"
 
 namespace warehouse::dispatch {
 namespace {

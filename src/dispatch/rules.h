@@ -1,7 +1,7 @@
 // What dispatch notes do to the sales orders that they deliver.
 #pragma once
 
-#include "documents/rules.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::dispatch {
 

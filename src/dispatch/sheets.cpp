@@ -3,10 +3,10 @@
 #include "core/line_record.h"
 #include "core/note.h"
 #include "data/format.h"
-#include "documents/header_record.h"
-#include "documents/order_lines.h"
-#include "documents/print_layout.h"
-#include "documents/received_lines.h"
+#include "documents/sheets/header_record.h"
+#include "documents/sheets/order_lines.h"
+#include "documents/sheets/print_layout.h"
+#include "documents/sheets/received_lines.h"
 
 namespace warehouse::dispatch {
 namespace {

@@ -1,7 +1,7 @@
 // The sheets of dispatch notes: goods sent to customers.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::dispatch {
 

@@ -2,7 +2,7 @@
 
 #include "dispatch/rules.h"
 #include "dispatch/sheets.h"
-#include "documents/sub_detail_window.h"
+#include "documents/windows/sub_detail_window.h"
 
 namespace warehouse::dispatch {
 namespace {

@@ -1,7 +1,7 @@
 // The dispatch window `w_dusv`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::dispatch {
 

@@ -1,7 +1,7 @@
 // The kinds of stock document that the program keeps.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse {
 

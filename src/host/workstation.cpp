@@ -1,6 +1,6 @@
 #include "host/workstation.h"
 
-#include "documents/window_types.h"
+#include "documents/windows/window_types.h"
 #include "host/attachment_window.h"
 #include "host/files.h"
 #include "host/kinds.h"

@@ -1,6 +1,6 @@
 #include "inspection/rules.h"
 
-#include "documents/actions.h"
+#include "documents/actions/actions.h"
 
 namespace warehouse::inspection {
 namespace {

@@ -1,7 +1,7 @@
 // Who sees an inspection note, and what its save stores. It moves no order and no stock.
 #pragma once
 
-#include "documents/rules.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::inspection {
 

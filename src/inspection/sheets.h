@@ -1,7 +1,7 @@
 // The sheets of inspection notes: the bulk-production samples that a supplier sends in.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::inspection {
 

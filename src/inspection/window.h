@@ -1,7 +1,7 @@
 // The bulk-sample inspection window `w_cprksh`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::inspection {
 

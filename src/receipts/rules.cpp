@@ -2,7 +2,7 @@
 
 #include "core/line_record.h"
 #include "core/orders.h"
-#include "documents/actions.h"
+#include "documents/actions/actions.h"
 
 namespace warehouse::receipts {
 namespace {

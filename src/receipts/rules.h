@@ -1,8 +1,8 @@
 // What receipts do to the orders behind them, and how they become dispatch lines.
 #pragma once
 
-#include "documents/audit.h"
-#include "documents/rules.h"
+#include "documents/actions/audit.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::receipts {
 

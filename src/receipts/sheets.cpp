@@ -1,9 +1,9 @@
 #include "receipts/sheets.h"
 
 #include "core/line_record.h"
-#include "documents/header_record.h"
-#include "documents/order_lines.h"
-#include "documents/print_layout.h"
+#include "documents/sheets/header_record.h"
+#include "documents/sheets/order_lines.h"
+#include "documents/sheets/print_layout.h"
 
 namespace warehouse::receipts {
 namespace {

@@ -1,7 +1,7 @@
 // The sheets of receipt notes: goods taken into stock from suppliers.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::receipts {
 

@@ -1,7 +1,7 @@
 // The receipt window `w_cprk`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::receipts {
 

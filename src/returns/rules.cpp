@@ -1,8 +1,8 @@
 #include "returns/rules.h"
 
 #include "core/line_record.h"
-#include "documents/actions.h"
-#include "documents/sales_rules.h"
+#include "documents/actions/actions.h"
+#include "documents/actions/sales_rules.h"
 
 namespace warehouse::returns {
 namespace {

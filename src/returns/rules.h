@@ -1,7 +1,7 @@
 // What return notes store, and what keeps them from being deleted.
 #pragma once
 
-#include "documents/rules.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::returns {
 

@@ -1,7 +1,7 @@
 // The sheets of return notes: goods that customers send back.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::returns {
 

@@ -1,7 +1,7 @@
 // The return window `w_cptk`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::returns {
 

@@ -1,6 +1,6 @@
 #include "supplier_compensation/rules.h"
 
-#include "documents/compensation.h"
+#include "documents/sheets/compensation.h"
 
 namespace warehouse::supplier_compensation {
 namespace {

@@ -1,9 +1,9 @@
 #include "supplier_compensation/sheets.h"
 
 #include "data/format.h"
-#include "documents/compensation.h"
-#include "documents/print_layout.h"
-#include "documents/received_lines.h"
+#include "documents/sheets/compensation.h"
+#include "documents/sheets/print_layout.h"
+#include "documents/sheets/received_lines.h"
 #include "supplier_compensation/rules.h"
 
 namespace warehouse::supplier_compensation {

@@ -1,7 +1,7 @@
 // The sheets of supplier compensation notes: money claimed for goods received.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::supplier_compensation {
 

@@ -1,6 +1,6 @@
 #include "supplier_compensation/window.h"
 
-#include "documents/compensation.h"
+#include "documents/sheets/compensation.h"
 #include "supplier_compensation/rules.h"
 #include "supplier_compensation/sheets.h"
 

@@ -1,7 +1,7 @@
 // The supplier compensation window `w_cppk`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::supplier_compensation {
 

@@ -1,7 +1,7 @@
 // What a transfer-in does to the sales orders of its products, and what keeps it from deletion.
 #pragma once
 
-#include "documents/rules.h"
+#include "documents/actions/rules.h"
 
 namespace warehouse::transfer_in {
 

@@ -2,9 +2,9 @@
 
 #include "core/line_record.h"
 #include "data/format.h"
-#include "documents/header_record.h"
-#include "documents/order_lines.h"
-#include "documents/print_layout.h"
+#include "documents/sheets/header_record.h"
+#include "documents/sheets/order_lines.h"
+#include "documents/sheets/print_layout.h"
 
 namespace warehouse::transfer_in {
 namespace {

@@ -1,7 +1,7 @@
 // The sheets of transfer-in notes: goods taken straight into stock from suppliers.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::transfer_in {
 

@@ -1,7 +1,7 @@
 // The stock transfer-in window `w_cprkzr`.
 #pragma once
 
-#include "documents/kind.h"
+#include "documents/windows/kind.h"
 
 namespace warehouse::transfer_in {
 

@@ -1,5 +1,5 @@
 #include "customer_compensation/window.h"
-#include "documents/export.h"
+#include "documents/sheets/export.h"
 #include "support/desk/desk.h"
 
 namespace warehouse::test {

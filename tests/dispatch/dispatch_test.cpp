@@ -1,5 +1,5 @@
 #include "dispatch/window.h"
-#include "documents/window_types.h"
+#include "documents/windows/window_types.h"
 #include "receipts/window.h"
 #include "support/desk/desk.h"
 

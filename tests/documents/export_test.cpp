@@ -1,6 +1,6 @@
 // What a spreadsheet takes from the shared print layouts.
-#include "documents/export.h"
-#include "documents/print_layout.h"
+#include "documents/sheets/export.h"
+#include "documents/sheets/print_layout.h"
 #include "receipts/sheets.h"
 #include "support/test_database.h"
 

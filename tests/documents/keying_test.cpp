@@ -1,5 +1,5 @@
 // Starting a note, choosing its partner and picking its lines.
-#include "documents/window_types.h"
+#include "documents/windows/window_types.h"
 #include "support/desk/kind_cases.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "documents/sub_detail_window.h"
+#include "documents/windows/sub_detail_window.h"
 #include "support/desk/desk.h"
 
 namespace warehouse::test {

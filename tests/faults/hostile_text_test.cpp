@@ -1,5 +1,5 @@
 // Text that is out to break SQL, in every filter, cell and opening parameter.
-#include "documents/window_types.h"
+#include "documents/windows/window_types.h"
 #include "support/desk/kind_cases.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The fixture of the host's tests: the real main window over the sample.
 #pragma once
 
-#include "documents/document_window.h"
+#include "documents/windows/document_window.h"
 #include "host/sample.h"
 #include "host/workstation.h"
 #include "support/dialogs.h"

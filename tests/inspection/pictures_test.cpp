@@ -1,4 +1,4 @@
-#include "documents/window_types.h"
+#include "documents/windows/window_types.h"
 #include "inspection/window.h"
 #include "support/desk/desk.h"
 

@@ -1,5 +1,5 @@
 // The print window over a delivery list, judged by what reaches the file or the printer.
-#include "documents/print_layout.h"
+#include "documents/sheets/print_layout.h"
 #include "printing/preview.h"
 #include "printing/print_server.h"
 #include "printing/print_window.h"

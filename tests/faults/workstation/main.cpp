@@ -7,7 +7,7 @@
 //
 // It prints a line when it is ready, and starts when it has read one.
 #include "dispatch/window.h"
-#include "documents/actions.h"
+#include "documents/actions/actions.h"
 #include "receipts/rules.h"
 #include "support/test_host.h"
 

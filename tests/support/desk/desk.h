@@ -1,7 +1,7 @@
 // The fixture of the document windows' tests: a clerk at a real window over a real database.
 #pragma once
 
-#include "documents/document_window.h"
+#include "documents/windows/document_window.h"
 #include "support/desk/scene.h"
 #include "support/hands.h"
 #include "support/message_boxes.h"

@@ -1,0 +1,139 @@
+#include "documents/actions/actions.h"
+
+#include "core/line_record.h"
+#include "documents/actions/listed_note.h"
+
+namespace warehouse {
+namespace {
+
+Note noteNumbered(const Rules& rules, const QString& number, const Value& partner)
+{
+    return {rules.table, number,
+            rules.splitsByPartner ? std::optional(partner.text()) : std::nullopt};
+}
+
+/// Added lines take the listed values that they lack, such as the audit's, from a stored line.
+/// Otherwise the note would be listed twice.
+void completeAddedLines(Sheet& lines, const Row& header, const Row& storedLine)
+{
+    for (const Column& listed : header.sheet().columns()) {
+        const int column = lines.indexOf(listed.field);
+        for (int row = 0; row < lines.rowCount(); ++row) {
+            if (lines.value(row, column).isNull() && lines.status(row) == Sheet::RowStatus::New)
+                lines.set(row, column, storedLine[listed.field]);
+        }
+    }
+}
+
+void stampHeader(Sheet& lines, const Note& note, const Row& header, const Value& state,
+                 const User& user)
+{
+    lines.setAll("lsh", note.lsh);
+    lines.setAll("zt", state);
+    lines.setAll("djr", user.gs_userid);
+    for (const QString field : {"rkrq", "khcode", "khmc"})
+        lines.setAll(field, header[field]);
+    for (const QString field : {"gg", "goodscode", "shgc"}) {
+        const int column = lines.indexOf(field);
+        for (int row = 0; row < lines.rowCount(); ++row)
+            lines.set(row, column, lines.value(row, column).orElse(""));
+    }
+}
+
+} // namespace
+
+void tidyTable(Database& database, const Rules& rules)
+{
+    tryQuietly(database, [&](Transaction& transaction) {
+        clearLegacyNulls(transaction, rules.table);
+        if (rules.atOpening)
+            rules.atOpening(transaction, rules.table);
+    });
+}
+
+Value proposedLastDate(Database& database, const Rules& rules)
+{
+    const QString quyu = "1"; // the user whose latest line sets the date, whoever is signed in
+    return database.value(
+        Sql("SELECT MAX(rkrq) FROM {} WHERE quyu = {}", Sql::name(rules.table), quyu),
+        Type::dateTime());
+}
+
+Note noteOf(const Rules& rules, const Row& header)
+{
+    return noteNumbered(rules, header["lsh"].text(), header.asRead("khcode"));
+}
+
+bool isDroppedBySave(const Rules& rules, const Row& line)
+{
+    return !rules.keepsZeroLines && line["qty"] == 0;
+}
+
+SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines)
+{
+    const bool isNew = header["lsh"].isNull();
+    lines.removeIf([&](const Row& line) { return isDroppedBySave(rules, line); });
+
+    Transaction transaction(host.database());
+    const QDate day = header["rkrq"].dateTime().date;
+    const Note note =
+        isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day), header["khcode"])
+              : noteOf(rules, header);
+    const Sheet before =
+        isNew ? linksAndHeader(rules.table, header) : readListedNote(host.database(), note, header);
+
+    if (!isNew)
+        completeAddedLines(lines, header, before.row(0));
+    stampHeader(lines, note, header, isNew ? state::open : header["zt"], host.user());
+    if (rules.stamp)
+        rules.stamp(lines, header, host.user());
+    refuseStaleHeader(lines, header, before);
+    lines.update(transaction);
+    if (rules.afterSave)
+        rules.afterSave(transaction, note, before);
+    lines.retrieve(host.database(), note.lines()); // now, so that nothing can fail after the commit
+    transaction.commit();
+
+    if (rules.saveLog)
+        writeLog(host, *rules.saveLog, note.lsh,
+                 isNew ? QStringList{"新增", "修改"} : QStringList{"修改"});
+    return {note, std::move(lines)};
+}
+
+void stampCourier(Sheet& lines, const Row& header)
+{
+    for (const QString field : {"kd", "dh", "jdr", "shgc"})
+        lines.setAll(field, header[field].orElse(""));
+}
+
+bool deleteNote(Host& host, const Rules& rules, const Row& header)
+{
+    const Note note = noteOf(rules, header);
+
+    Transaction transaction(host.database());
+    const Sheet before = readListedNote(host.database(), note, header);
+    if (rules.deleteGuard && host.database().exists(rules.deleteGuard->dependants(note)))
+        return false;
+    transaction.execute(Sql("DELETE FROM {} WHERE {}", Sql::name(note.table), note.lines()));
+    if (rules.afterDelete)
+        rules.afterDelete(transaction, note, before);
+    transaction.commit();
+
+    if (rules.deleteLog)
+        writeLog(host, *rules.deleteLog, note.lsh, {"删除"});
+    return true;
+}
+
+void actOnNote(Host& host, const Note& note, const LogWording& wording, const QString& action,
+               const std::function<void(Transaction&)>& work)
+{
+    Transaction transaction(host.database());
+    if (!host.database().exists(note.select("id")))
+        failAsGone(note);
+    work(transaction);
+    transaction.commit();
+
+    writeLog(host, wording, note.lsh, {action});
+}
+
+} // namespace warehouse

@@ -1,0 +1,40 @@
+// Saving and deleting a note, and the frame of every other action on one.
+//
+// Each is one transaction: it happens whole and is then logged, or it throws Failure and has
+// changed nothing.
+#pragma once
+
+#include "documents/actions/rules.h"
+
+namespace warehouse {
+
+/// The clean-ups when a window opens. Unlike the others, this fails quietly.
+void tidyTable(Database& database, const Rules& rules);
+/// The date that the list's range ends on at first; null for today.
+Value proposedLastDate(Database& database, const Rules& rules);
+
+/// The stored note that a row of the list stands for.
+Note noteOf(const Rules& rules, const Row& header);
+
+/// Whether a save would drop this line.
+bool isDroppedBySave(const Rules& rules, const Row& line);
+
+struct SavedNote {
+    Note note;
+    Sheet lines; ///< as they are now stored
+};
+
+/// Stores `lines` under the values of `header`. A header without a number makes a new note.
+SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines);
+
+/// For Rules::stamp: the header's courier, waybill, sender and receiving factory.
+void stampCourier(Sheet& lines, const Row& header);
+
+/// Removes the stored lines, or gives false if the kind's guard forbids it.
+[[nodiscard]] bool deleteNote(Host& host, const Rules& rules, const Row& header);
+
+/// Does `work` on a note that must still be stored, and logs it as `action`.
+void actOnNote(Host& host, const Note& note, const LogWording& wording, const QString& action,
+               const std::function<void(Transaction&)>& work);
+
+} // namespace warehouse
