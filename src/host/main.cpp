@@ -1,7 +1,7 @@
 // The program `warehouse`.
 #include "data/schema.h"
 #include "host/options.h"
-#include "host/sample.h"
+#include "host/sample/sample.h"
 #include "host/start_up.h"
 #include "host/workstation.h"
 #include "platform/look.h"

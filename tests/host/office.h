@@ -2,7 +2,7 @@
 #pragma once
 
 #include "documents/windows/document_window.h"
-#include "host/sample.h"
+#include "host/sample/sample.h"
 #include "host/workstation.h"
 #include "support/dialogs.h"
 #include "support/hands.h"

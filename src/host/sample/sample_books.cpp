@@ -1,4 +1,4 @@
-#include "host/sample_books.h"
+#include "host/sample/sample_books.h"
 
 #include "data/schema.h"
 

@@ -1,7 +1,7 @@
 // The sample's sales orders, each with the purchase order that serves it.
 #include "core/orders.h"
 #include "core/partner.h"
-#include "host/sample_books.h"
+#include "host/sample/sample_books.h"
 
 namespace warehouse::sample {
 namespace {

@@ -1,5 +1,5 @@
 // The sample's people and firms.
-#include "host/sample_books.h"
+#include "host/sample/sample_books.h"
 
 namespace warehouse::sample {
 

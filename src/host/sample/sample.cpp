@@ -1,7 +1,7 @@
-#include "host/sample.h"
+#include "host/sample/sample.h"
 
 #include "data/schema.h"
-#include "host/sample_books.h"
+#include "host/sample/sample_books.h"
 
 #include <QDir>
 #include <QLockFile>

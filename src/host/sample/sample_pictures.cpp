@@ -1,5 +1,5 @@
 // The pictures of the sample's inspection notes, drawn in place of photographs.
-#include "host/sample_books.h"
+#include "host/sample/sample_books.h"
 #include "platform/look.h"
 
 #include <QBuffer>

@@ -1,7 +1,7 @@
 // The sample's notes of all eight kinds: what became of the goods of each order.
 #include "core/line_record.h"
 #include "core/note.h"
-#include "host/sample_books.h"
+#include "host/sample/sample_books.h"
 
 namespace warehouse::sample {
 namespace {
