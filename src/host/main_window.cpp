@@ -16,6 +16,7 @@ namespace {
 
 const QString programTitle = "成品仓库管理";
 const QString viewOnly = "visit";
+const char* const viewOnlyMark = "viewOnly";
 
 /// A tab for each document window, and a hint while there is none.
 class Workspace final : public QMdiArea {
@@ -98,15 +99,19 @@ void MainWindow::open(const WindowType& type, const QString& parameter)
 
 void MainWindow::openDocument(const WindowType& type, const QString& parameter)
 {
+    // A window open for viewing only is another one than the window of the same kind for use.
+    const bool viewing = parameter == viewOnly;
     for (QMdiSubWindow* frame : m_workspace->subWindowList()) {
-        if (frame->widget() && frame->widget()->objectName() == type.name) {
+        if (frame->widget() && frame->widget()->objectName() == type.name &&
+            frame->property(viewOnlyMark).toBool() == viewing) {
             m_workspace->setActiveSubWindow(frame);
             return;
         }
     }
     QWidget* window = type.make(parameter, m_workspace);
     QMdiSubWindow* frame = m_workspace->addSubWindow(window);
-    frame->setWindowTitle(parameter == viewOnly ? type.menuEntry + "（查看）" : type.menuEntry);
+    frame->setProperty(viewOnlyMark, viewing);
+    frame->setWindowTitle(viewing ? type.menuEntry + "（查看）" : type.menuEntry);
     frame->setSystemMenu(nullptr); // it would offer to shrink and move what a tab keeps maximised
 
     // "退出" closes the window itself, which would leave its tab behind.

@@ -17,7 +17,7 @@ public:
     ~MainWindow() override;
 
     /// Opens a document window in the workspace, and any other as a dialog. A window that is open
-    /// already is raised as it is.
+    /// already in the same mode, for use or for viewing only, is raised as it is.
     void open(const WindowType& type, const QString& parameter);
     /// The window that the user is working in: the topmost dialog, or this one.
     QWidget* foremost();

@@ -44,15 +44,28 @@ TEST_F(Workspace, MenusOpenEachKindMaximisedForUseOrForViewing)
     EXPECT_THAT(boxes.take(), IsEmpty());
 }
 
-TEST_F(Workspace, AnOpenWindowIsRaisedWithWhatItHolds)
+TEST_F(Workspace, AnOpenWindowIsRaisedWithWhatItHoldsByTheMenuOfItsMode)
 {
     const DocumentWindow& receipts = openFirstNote("w_cprk");
     choose(0, 1);
-    choose(1, 0);
+    choose(0, 0);
 
     EXPECT_EQ(area().subWindowList().size(), 2);
-    EXPECT_EQ(current(), "w_cprk");
+    EXPECT_EQ(area().currentSubWindow()->widget(), &receipts);
     EXPECT_FALSE(receipts.lines().sheet().isEmpty());
+
+    choose(1, 0);
+    const auto* viewing = qobject_cast<DocumentWindow*>(area().currentSubWindow()->widget());
+    ASSERT_NE(viewing, &receipts);
+    EXPECT_TRUE(viewing->isViewOnly());
+    choose(0, 0);
+    EXPECT_EQ(area().currentSubWindow()->widget(), &receipts);
+    choose(1, 0);
+    EXPECT_EQ(area().currentSubWindow()->widget(), viewing);
+    EXPECT_EQ(area().subWindowList().size(), 3);
+    area().closeActiveSubWindow();
+    settle();
+    choose(0, 0);
 
     area().closeActiveSubWindow();
     settle();

@@ -9,8 +9,14 @@ namespace {
 /// The line grid of the document window `name`, if that is open beside `parent` for normal use.
 Grid* openLines(const QString& name, const QWidget* parent)
 {
-    auto* window = parent ? parent->window()->findChild<DocumentWindow*>(name) : nullptr;
-    return window && !window->isViewOnly() ? &window->lines() : nullptr;
+    if (!parent)
+        return nullptr;
+    // One for viewing only may be open beside it.
+    for (DocumentWindow* window : parent->window()->findChildren<DocumentWindow*>(name)) {
+        if (!window->isViewOnly())
+            return &window->lines();
+    }
+    return nullptr;
 }
 
 } // namespace
