@@ -71,7 +71,7 @@ Kind kind(const Settings& settings)
         .filters = {{numberFilter("送样单号：")}, "送样日期："},
         .buttons = {noteButtons(), viewerButtons()},
         // An audit locks nothing here: the note stays editable and deletable.
-        .locks = {.afterLoading = nullptr, .isLineLocked = isClosedOrCancelledLine},
+        .locks = {.afterLoading = unlock, .isLineLocked = isClosedOrCancelledLine},
         .satellites = satellites,
     };
 }

@@ -73,9 +73,10 @@ TEST_F(Inspection, AnAuditedNoteStaysEditableAndDeletableAndLeavesItsPictures)
     EXPECT_THAT(scene.read("rkcptp", "lsh"), ElementsAre("J1"));
 }
 
-TEST_F(Inspection, ACancelledNoteKeepsItsLinesAndIsLockedOnlyBySaving)
+TEST_F(Inspection, ACancelledNoteKeepsItsLinesAndIsLockedOnlyBySavingUntilANoteIsLoaded)
 {
     scene.addLine("cp_rkdh", "J1", order, {{"zt", "2"}});
+    scene.addLine("cp_rkdh", "J2", order);
     open();
     load("J1");
     click(lines(), {0, "compute_1"});
@@ -84,6 +85,10 @@ TEST_F(Inspection, ACancelledNoteKeepsItsLinesAndIsLockedOnlyBySaving)
 
     press("保存");
     EXPECT_FALSE(lines().canEnter({0, "qty"}) || isEnabled("删除"));
+    for (const char* number : {"J2", "J1"}) {
+        load(number);
+        EXPECT_TRUE(lines().canEnter({0, "qty"}) && isEnabled("删除")) << number;
+    }
 }
 
 TEST_F(Inspection, AViewOnlyWindowDoesNotAuditButLogsAndOpensPicturesAndAttachments)

@@ -9,6 +9,11 @@ void lockByState(DocumentWindow& window, const Row& header)
     window.allowChanges(header["zt"] == state::open);
 }
 
+void unlock(DocumentWindow& window, const Row& /*header*/)
+{
+    window.allowChanges(true);
+}
+
 bool isClosedLine(const DocumentWindow& window, const Row& line)
 {
     return window.isViewOnly() || line["zt"] == state::closed;

@@ -10,6 +10,9 @@ class DocumentWindow;
 /// Only an open note can be changed or deleted.
 void lockByState(DocumentWindow& window, const Row& header);
 
+/// Lifts what the last save locked: the lines alone decide which of them may change.
+void unlock(DocumentWindow& window, const Row& header);
+
 /// The line is in state "1", or the window is view-only.
 bool isClosedLine(const DocumentWindow& window, const Row& line);
 /// The same, or the line is cancelled.
