@@ -1,12 +1,19 @@
 #include "platform/look.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QTranslator>
+
+/// Q_INIT_RESOURCE works only outside a namespace.
+static void loadIcon()
+{
+    Q_INIT_RESOURCE(look);
+}
 
 namespace warehouse {
 namespace {
@@ -57,6 +64,8 @@ void applyLook()
     QApplication::setPalette(silverPalette());
     QFont::insertSubstitution(typeface, "AR PL UMing CN");
     QApplication::setFont(QFont(typeface, 10));
+    loadIcon();
+    QApplication::setWindowIcon(QIcon(":/icon.png"));
     speakChinese();
 }
 

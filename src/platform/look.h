@@ -15,7 +15,7 @@ namespace warehouse {
 /// The typeface of windows and printouts.
 inline const QString typeface = "宋体";
 
-/// Sets the application's style, colours and font, and has Qt's own dialogs speak Chinese.
+/// Sets the application's style, colours, font and icon, and has Qt's own dialogs speak Chinese.
 void applyLook();
 
 /// Windows and reports are measured in layout units; this many make a pixel at 96 dpi.

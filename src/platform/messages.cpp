@@ -11,9 +11,10 @@
 namespace warehouse {
 namespace {
 
+/// A box that only tells shows the information icon, whether it reports, refuses or fails.
 class Box final : public QMessageBox {
 public:
-    Box(QWidget* parent, Icon icon, const QString& title, const QString& text)
+    Box(QWidget* parent, const QString& title, const QString& text, Icon icon = Information)
         : QMessageBox(icon, title, text, NoButton, parent)
     {
         setTextFormat(Qt::PlainText); // messages quote what users and rows supply
@@ -46,12 +47,12 @@ protected:
 
 void warn(QWidget* parent, const QString& text, const QString& title)
 {
-    Box(parent, QMessageBox::Warning, title, text).announce();
+    Box(parent, title, text).announce();
 }
 
 void inform(QWidget* parent, const QString& text, const QString& title)
 {
-    Box(parent, QMessageBox::Information, title, text).announce();
+    Box(parent, title, text).announce();
 }
 
 bool ask(QWidget* parent, const Question& question)
@@ -60,7 +61,7 @@ bool ask(QWidget* parent, const Question& question)
     const auto consent = isYesNo ? QMessageBox::Yes : QMessageBox::Ok;
     const auto refusal = isYesNo ? QMessageBox::No : QMessageBox::Cancel;
 
-    Box box(parent, QMessageBox::Question, question.title, question.text);
+    Box box(parent, question.title, question.text, QMessageBox::Question);
     box.offer(consent, isYesNo ? "是" : "确定");
     box.offer(refusal, isYesNo ? "否" : "取消");
     box.setDefaultButton(question.suggestsConsent ? consent : refusal);
@@ -75,9 +76,7 @@ bool attempt(QWidget* parent, const Complaint& complaint, const std::function<vo
         work();
         return true;
     } catch (const Failure& failure) {
-        Box(parent, QMessageBox::Critical, complaint.title,
-            complaint.text + "\n\n" + failure.reason())
-            .announce();
+        Box(parent, complaint.title, complaint.text + "\n\n" + failure.reason()).announce();
         return false;
     }
 }

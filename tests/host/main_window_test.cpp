@@ -36,6 +36,7 @@ TEST_F(Workspace, MenusOpenEachKindMaximisedForUseOrForViewing)
             auto& window = control<DocumentWindow>(area(), names[entry]);
             EXPECT_EQ(window.isViewOnly(), menu == 1);
             EXPECT_EQ(window.size(), area().viewport()->size());
+            EXPECT_FALSE(area().currentSubWindow()->windowIcon().isNull());
             press(window, "退出");
             settle();
             EXPECT_THAT(area().subWindowList(), IsEmpty());
@@ -90,6 +91,8 @@ TEST_F(Workspace, APickerWithoutItsDocumentWindowOnlyLists)
     press(*picker, "查询");
 
     EXPECT_TRUE(picker->isModal());
+    for (const QWidget* window : {static_cast<QWidget*>(&host->mainWindow()), picker.data()})
+        EXPECT_EQ(window->windowIcon().pixmap(16).toImage().pixelColor(1, 8), QColor(38, 84, 148));
     EXPECT_FALSE(control<Grid>(*picker, "dw_1").sheet().isEmpty());
     EXPECT_FALSE(control(*picker, "cb_1").isEnabled());
     press(*picker, "退出");

@@ -41,6 +41,24 @@ TEST(Messages, AFailedAttemptShowsItsReasonAndLeavesNoWaitCursor)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
+TEST(Messages, APlainBoxShowsTheInformationIconAndOneButtonAQuestionItsOwn)
+{
+    MessageBoxes boxes;
+    const std::function<void()> shows[] = {
+        [] { warn(nullptr, "先选择记录"); },
+        [] { inform(nullptr, "存盘成功！"); },
+        [] { attempt(nullptr, saveFailed, [] { throw Failure("磁盘已满"); }); },
+    };
+    for (const auto& show : shows) {
+        boxes.lastIcon = QMessageBox::NoIcon;
+        show();
+        EXPECT_EQ(boxes.lastIcon, QMessageBox::Information) << qPrintable(boxes.take().join(""));
+    }
+    EXPECT_EQ(boxes.lastDefaultButton, "") << "no box had a second button";
+    ask(nullptr, {"删除？"});
+    EXPECT_EQ(boxes.lastIcon, QMessageBox::Question);
+}
+
 TEST(Button, EnterPressesItOutsideADialogToo)
 {
     QWidget window;

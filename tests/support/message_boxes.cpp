@@ -26,6 +26,7 @@ bool MessageBoxes::eventFilter(QObject* watched, QEvent* event)
         return false;
     m_shown << box->windowTitle() + ": " + box->text().section("\n\n", 0, 0);
     lastReason = box->text().section("\n\n", 1);
+    lastIcon = box->icon();
 
     const auto buttons = box->buttons();
     QAbstractButton* answer = buttons.front();

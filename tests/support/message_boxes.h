@@ -1,6 +1,7 @@
 // Reads and answers the real message boxes that open during a test.
 #pragma once
 
+#include <QMessageBox>
 #include <QObject>
 #include <QStringList>
 
@@ -19,6 +20,7 @@ public:
 
     QString lastReason;        ///< what stood below the text of the last box
     QString lastDefaultButton; ///< the preselected button of the last question
+    QMessageBox::Icon lastIcon = QMessageBox::NoIcon;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
