@@ -44,7 +44,7 @@ struct Lettering {
 };
 
 /// The least harmful way to get all of `text` into `room`: a little smaller, then wrapped between
-/// words, and at last wrapped anywhere.
+/// words, and at last wrapped anywhere. Line breaks of its own are always kept.
 Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
 {
     const int fullSize = object.points * dotsPerPoint;
@@ -55,6 +55,8 @@ Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
     lettering.font.setBold(object.isBold);
     lettering.font.setHintingPreference(QFont::PreferNoHinting);
     for (const auto& [wrapping, smallest] : smallestSizes) {
+        if (wrapping == Qt::TextSingleLine && text.contains('\n'))
+            continue; // its line breaks are kept
         lettering.wrapping = wrapping;
         for (int size = fullSize; size >= smallest; size -= dotsPerPoint / 2) {
             lettering.font.setPixelSize(size);
@@ -71,11 +73,15 @@ Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
 /// generous estimate: measuring each row would make a long note slow to open.
 int legibleHeight(const QString& text, int width)
 {
-    qreal ems = 0;
-    for (const QChar character : text)
-        ems += character.unicode() < 128 ? 0.6 : 1.05;
     const qreal emsPerLine = std::max(1.0, width * pointsPerUnit.width() / legiblePoints - 1);
-    return qCeil(qCeil(ems / emsPerLine) * legiblePoints * 1.2 / pointsPerUnit.height());
+    int lines = 0;
+    for (const QStringView paragraph : QStringView(text).split('\n')) {
+        qreal ems = 0;
+        for (const QChar character : paragraph)
+            ems += character.unicode() < 128 ? 0.6 : 1.05;
+        lines += std::max(1, qCeil(ems / emsPerLine));
+    }
+    return qCeil(lines * legiblePoints * 1.2 / pointsPerUnit.height());
 }
 
 /// By how much each row outgrows the detail band.

@@ -4,7 +4,7 @@
 #include "support/test_database.h"
 
 #include <QPainter>
-#include <QPdfWriter>
+#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -29,19 +29,7 @@ protected:
 
     std::vector<PdfPage> print()
     {
-        const Report retrieved = report();
-        const ReportPages pages(retrieved, paper);
-        QPdfWriter writer(folder.filePath("report.pdf"));
-        writer.setPageLayout(paper);
-        writer.setResolution(72);
-        QPainter painter(&writer);
-        for (int page = 1; page <= pages.count(); ++page) {
-            if (page > 1)
-                writer.newPage();
-            pages.draw(painter, page);
-        }
-        painter.end();
-        return readPdf(folder.filePath("report.pdf"));
+        return printAndRead(report(), paper, folder.filePath("report.pdf"));
     }
 
     TestDatabase database;
@@ -87,13 +75,18 @@ TEST_F(Reports, ATextTooWideForItsBoxIsPrintedWholeInsideIt)
 TEST_F(Reports, ARowGrowsSoThatALongTextStaysLegible)
 {
     const QString longText = QString("面料有色差").repeated(12);
-    for (const QString& model : {QString("A1"), QString("B2"), longText})
-        addLine(model, {});
-    const auto pages = print();
-    ASSERT_EQ(pages.size(), 2);
-    EXPECT_EQ(pages[1].text().remove(' '), "型号" + longText);
-    for (const auto& word : pages[1].words)
-        EXPECT_GE(word.place.width() / word.text.size(), 5.5) << "points for each character";
+    const QString lineBreaks = "面料\n有色差\r\n请按\n封样\n\n核对";
+    for (const QString& text : {longText, lineBreaks}) {
+        database.execute(Sql("DELETE FROM cp_ck"));
+        for (const QString& model : {QString("A1"), QString("B2"), text})
+            addLine(model, {});
+        const auto pages = print();
+        ASSERT_EQ(pages.size(), 2);
+        EXPECT_EQ(pages[1].text().remove(' '),
+                  "型号" + QString(text).remove(QRegularExpression("\\s")));
+        for (const auto& word : pages[1].words)
+            EXPECT_GE(word.place.width() / word.text.size(), 5.5) << "points for each character";
+    }
 }
 
 TEST_F(Reports, NarrowPaperScalesTheReportDownToItsMargins)

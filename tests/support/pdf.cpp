@@ -1,5 +1,9 @@
 #include "support/pdf.h"
 
+#include "platform/report_pages.h"
+
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QXmlStreamReader>
 
@@ -48,6 +52,23 @@ std::vector<PdfPage> readPdf(const QString& path)
         });
     }
     return pages;
+}
+
+std::vector<PdfPage> printAndRead(const Report& report, const QPageLayout& paper,
+                                  const QString& path)
+{
+    const ReportPages pages(report, paper);
+    QPdfWriter writer(path);
+    writer.setPageLayout(paper);
+    writer.setResolution(72);
+    QPainter painter(&writer);
+    for (int page = 1; page <= pages.count(); ++page) {
+        if (page > 1)
+            writer.newPage();
+        pages.draw(painter, page);
+    }
+    painter.end();
+    return readPdf(path);
 }
 
 } // namespace warehouse::test

@@ -1,6 +1,9 @@
 // Reads a printout as an outsider would, through pdftotext.
 #pragma once
 
+#include "platform/report.h"
+
+#include <QPageLayout>
 #include <QRectF>
 #include <QStringList>
 
@@ -25,5 +28,8 @@ struct PdfPage {
 
 /// No pages if the file is no PDF.
 std::vector<PdfPage> readPdf(const QString& path);
+/// Draws all pages of `report` on `paper` into the PDF file `path`, and reads them back.
+std::vector<PdfPage> printAndRead(const Report& report, const QPageLayout& paper,
+                                  const QString& path);
 
 } // namespace warehouse::test
