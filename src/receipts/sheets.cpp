@@ -44,13 +44,14 @@ ReportLayout printLayout()
     ReportLayout layout = goodsList(
         "d_cprk_print", "cp_rk",
         {
-            field("gstt", {27, 8, 4832, 128}).sized(18).centred(),
-            printedText("cp_rk_lsh_t", "单号：", {2651, 32, 315, 72})
+            // Centred on the page, with room on its right for the number.
+            field("gstt", {980, 8, 2900, 128}).sized(18).centred(),
+            printedText("cp_rk_lsh_t", "单号：", {3890, 32, 315, 72})
                 .sized(12)
                 .regular()
                 .rightAligned()
                 .hidden(),
-            noteField("cp_rk", "lsh", {2976, 32, 457, 72}).sized(12).regular().hidden(),
+            noteField("cp_rk", "lsh", {4215, 32, 457, 72}).sized(12).regular().hidden(),
             label("cp_rk_rkrq_t", "Shipping Date 发货日期：", {27, 140, 1001, 128}),
             field("rkrq", {1033, 140, 1993, 128}),
             label("t_2", "收货工厂：", {3031, 140, 530, 128}),

@@ -83,11 +83,8 @@ ReportLayout printLayout(const Settings& settings)
     layout.find("cp_tk_rkrq_t")->content = "Shipping Date 退货日期：";
     layout.find("t_8")->content = "退货数量";
 
-    // The number is shown, clear of the title.
-    for (const char* name : {"cp_tk_lsh_t", "cp_tk_lsh"}) {
+    for (const char* name : {"cp_tk_lsh_t", "cp_tk_lsh"})
         layout.find(name)->isVisible = true;
-        layout.find(name)->place.translate(891, 116);
-    }
     // The Chinese headings stand over the English ones.
     for (ReportObject& object : layout.header.objects) {
         if (object.isBoxed)

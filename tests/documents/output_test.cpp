@@ -1,5 +1,7 @@
 // Printing, exporting and mailing a note.
+#include "printing/printer.h"
 #include "support/desk/kind_cases.h"
+#include "support/pdf.h"
 
 namespace warehouse::test {
 namespace {
@@ -22,6 +24,33 @@ TEST_P(Printing, NeedsAShownNoteWithoutUnsavedLines)
     press("新增"); // the note shown before is still the one printed
     press("打印");
     EXPECT_NE(openWindow("w_mainprint"), nullptr);
+}
+
+TEST_P(Printing, NoTwoTextsOverlapWithTheNumberShownUnderALongCompanyName)
+{
+    settings.gsmc = "上海青禾国际服饰集团股份有限公司华东分公司第二成品仓库";
+    const QString number = "2406150001";
+    const Value line = scene.addShippedLine(kind().table, number, scene.addOrder());
+    scene.execute(Sql("UPDATE {} SET gstt = {}, bz = {} WHERE id = {}", Sql::name(kind().table),
+                      settings.gsmc, "加急", line));
+    ReportLayout layout = kind().kind(settings).sheets.print;
+    for (ReportObject& object : layout.header.objects)
+        object.isVisible = true; // as "是否打印" would make them
+    Report report(layout);
+    report.retrieve(scene.connection(), Sql("{}.lsh = {}", Sql::name(kind().table), number));
+
+    QTemporaryDir folder;
+    const auto pages = printAndRead(report, Printer::usualPaper(), folder.filePath("note.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    const auto& words = pages[0].words;
+    EXPECT_TRUE(pages[0].text().contains(number)) << qPrintable(pages[0].text());
+    for (auto one = words.begin(); one != words.end(); ++one) {
+        for (auto other = std::next(one); other != words.end(); ++other) {
+            const QRectF common = one->place.intersected(other->place);
+            EXPECT_TRUE(common.width() < 0.5 || common.height() < 0.5)
+                << qPrintable(one->text) << " over " << qPrintable(other->text);
+        }
+    }
 }
 
 class Exporting : public KindDesk {};

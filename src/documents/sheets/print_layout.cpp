@@ -103,8 +103,9 @@ ReportObjects letterheadOf(const QString& table, const QString& title, const QSt
     return {
         printedPicture("p_1", "zozezed.jpg", {14, 12, 919, 284}), // the logo
         printedText("t_2", title, {1166, 4, 2322, 124}).sized(20).centred(),
-        printedText(table + "_lsh_t", "单号：", {2729, 32, 315, 72}).rightAligned().hidden(),
-        noteField(table, "lsh", {3054, 32, 457, 72}).hidden(),
+        // To the right of the title, which a long company name fills from end to end.
+        printedText(table + "_lsh_t", "单号：", {3500, 32, 315, 72}).rightAligned().hidden(),
+        noteField(table, "lsh", {3825, 32, 457, 72}).hidden(),
         printedText(table + "_rkrq_t", dateLabel, {910, 148, 905, 60}).rightAligned(),
         noteField(table, "rkrq", {1851, 148, 754, 88}),
         noteField(table, "empname", {3945, 252, 352, 88}),
