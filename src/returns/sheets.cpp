@@ -10,6 +10,7 @@
 namespace warehouse::returns {
 namespace {
 
+/// Nothing audits a return, so nothing would store its audit remark.
 SheetDefinition list()
 {
     const HeaderRecord header("cp_tk", Partner::customer());
@@ -21,7 +22,7 @@ SheetDefinition list()
                                                    .initially(state::open)
                                                    .enterable(70)
                                                    .onlyWhere(std::not_fn(isAudited))} +
-                                       header.audit(80, audit_state::notAudited) +
+                                       header.audit(0, audit_state::notAudited) +
                                        Columns{header("a_b").initially("A").enterable(90)});
 }
 
@@ -32,6 +33,8 @@ Choices warehouses()
 }
 
 /// What the picker and the save fill in. It stands at the far right, under the fields' own names.
+/// The save takes the partner and the courier from the header, and the dispatch line that `ckid`
+/// names is the one picked: those are shown only.
 Columns bookkeeping(const LineRecord& line)
 {
     return {line("sbillno_id").headed("Cp Tk Sbillno Id"),
@@ -40,13 +43,13 @@ Columns bookkeeping(const LineRecord& line)
             line("lsh").headed("Cp Tk Lsh"),
             line("djr").headed("Cp Tk Djr"),
             line("rkrq").headed("Cp Tk Rkrq").shownAs(format::dateAndTime),
-            line("khcode").headed("Cp Tk Khcode").enterable(110),
-            line("kd").headed("Cp Tk Kd").enterable(120),
-            line("dh").headed("Cp Tk Dh").enterable(130),
+            line("khcode").headed("Cp Tk Khcode"),
+            line("kd").headed("Cp Tk Kd"),
+            line("dh").headed("Cp Tk Dh"),
             line("lx").headed("Cp Tk Lx").enterable(140),
-            line("khmc").headed("Cp Tk Khmc").enterable(150),
-            line("jdr").headed("Jdr").enterable(160),
-            line("ckid").headed("Ckid").enterable(170),
+            line("khmc").headed("Cp Tk Khmc"),
+            line("jdr").headed("Jdr"),
+            line("ckid").headed("Ckid"),
             line("gstt").headed("Gstt").enterable(180)};
 }
 
@@ -67,7 +70,7 @@ SheetDefinition lines()
         line("xg").enterable(60),
         line("bz").enterable(70),
         line("cpzt").headed("仓库").choosing(warehouses()).enterable(80),
-        line("shgc").enterable(90),
+        line("shgc"), // the header's, stamped by the save
     };
     return line.sheet("d_cptk2", line.each({"sbillno", "kh"}) + line.product() +
                                      Columns{line("ddsl").shownAs(format::pieces)} +

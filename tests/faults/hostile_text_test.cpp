@@ -48,11 +48,11 @@ TEST_P(HostileText, InACellIsStoredExactlyOrRefused)
         for (Grid* grid : {&lines(), &list()}) {
             for (const Column& column : grid->sheet().columns()) {
                 const Cell cell{0, column.name};
-                // Only an audit stores its remark, and the header's value replaces a line's own.
-                const bool isSaved = grid == &list() ? column.field != u"shbz"
-                                                     : !list().sheet().hasColumn(column.field);
+                // Where there is an audit, it is what stores its remark.
+                const bool isAudited =
+                    grid == &list() && column.field == u"shbz" && !kind().auditLog.isEmpty();
                 if (grid->canEnter(cell) && !column.isCheckBox && isTaken(*grid, cell, text) &&
-                    isSaved)
+                    !isAudited)
                     fields << column.field;
             }
         }

@@ -23,6 +23,7 @@ TEST_F(Returns, ALineContinuesItsDispatchLineAndWaitsForQuantityAndWarehouse)
     pickAll();
     expectLineContinuing("cp_ck", dispatched);
     expectLine({{"qty", 0}, {"cpzt", {}}, {"zt", "0"}});
+    EXPECT_FALSE(lines().canEnter({0, "ckid"})) << "it would tie the line to another dispatch";
 
     typeInto(lines(), {0, "qty"}, "1200");
     typeInto(lines(), {0, "cpzt"}, "成品");

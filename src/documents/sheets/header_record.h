@@ -32,7 +32,8 @@ public:
     /// Receiving factory, date, registrar, courier, sender and waybill, in tab order from
     /// `tabOrder`.
     Columns shipment(const QString& dateHeading, int tabOrder) const;
-    /// Audit state, auditor, audit time and, at `tabOrder`, the audit remark.
+    /// Audit state, auditor, audit time and, at `tabOrder`, the audit remark, which only the audit
+    /// stores: 0 where the kind has none.
     Columns audit(int tabOrder, const Value& initialState = {}) const;
     /// The state, which can be changed once the note is audited, then the audit and the collection
     /// mode, in tab order from `tabOrder`. A new note is open, not audited and of mode "A".
