@@ -56,14 +56,32 @@ protected:
     }
 };
 
+QFont typefaceOr(const QString& standIn)
+{
+    QFont font;
+    font.setFamilies({typeface, standIn});
+    return font;
+}
+
 } // namespace
+
+QFont screenFont(qreal points)
+{
+    QFont font = typefaceOr("WenQuanYi Micro Hei");
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont printFont()
+{
+    return typefaceOr("AR PL UMing CN");
+}
 
 void applyLook()
 {
     QApplication::setStyle("Fusion");
     QApplication::setPalette(silverPalette());
-    QFont::insertSubstitution(typeface, "AR PL UMing CN");
-    QApplication::setFont(QFont(typeface, 10));
+    QApplication::setFont(screenFont(10));
     loadIcon();
     QApplication::setWindowIcon(QIcon(":/icon.png"));
     speakChinese();

@@ -1,6 +1,7 @@
 // How the program looks and speaks, and the small controls that every window uses.
 #pragma once
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -14,6 +15,10 @@ namespace warehouse {
 
 /// The typeface of windows and printouts.
 inline const QString typeface = "宋体";
+/// It, or where it is missing a stand-in whose figures read well on screen at 100 %.
+QFont screenFont(qreal points);
+/// It, or where it is missing a stand-in of the same metrics, whose PDF text stays searchable.
+QFont printFont();
 
 /// Sets the application's style, colours, font and icon, and has Qt's own dialogs speak Chinese.
 void applyLook();

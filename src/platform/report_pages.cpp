@@ -51,7 +51,7 @@ Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
     const std::pair<int, int> smallestSizes[] = {{Qt::TextSingleLine, fullSize * 3 / 4},
                                                  {Qt::TextWordWrap, legiblePoints * dotsPerPoint},
                                                  {Qt::TextWrapAnywhere, 3 * dotsPerPoint}};
-    Lettering lettering{QFont(typeface)};
+    Lettering lettering{printFont()};
     lettering.font.setBold(object.isBold);
     lettering.font.setHintingPreference(QFont::PreferNoHinting);
     for (const auto& [wrapping, smallest] : smallestSizes) {

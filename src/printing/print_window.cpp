@@ -25,7 +25,7 @@ public:
           dw_print(new Preview(m_report, Printer::usualPaper(), this))
     {
         setUpWindow(this, "w_mainprint", m_report.layout().documentName + "  预览", {5925, 3604});
-        setFont(QFont(typeface, 9));
+        setFont(screenFont(9));
         dw_print->setObjectName("dw_print");
 
         auto* side = new QVBoxLayout;

@@ -7,6 +7,8 @@
 #include "support/test_database.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPushButton>
 
 #include <gmock/gmock.h>
@@ -57,6 +59,16 @@ TEST(Messages, APlainBoxShowsTheInformationIconAndOneButtonAQuestionItsOwn)
     EXPECT_EQ(boxes.lastDefaultButton, "") << "no box had a second button";
     ask(nullptr, {"删除？"});
     EXPECT_EQ(boxes.lastIcon, QMessageBox::Question);
+}
+
+TEST(Look, WhereSongtiIsMissingFiguresReadOnScreenAndPrintoutsKeepItsMetrics)
+{
+    if (QFontDatabase::hasFamily(typeface))
+        GTEST_SKIP() << "宋体 itself is installed";
+    const QFontMetrics screen(QApplication::font());
+    EXPECT_GE(screen.xHeight(), 7) << qPrintable(QFontInfo(QApplication::font()).family());
+    EXPECT_GE(screen.tightBoundingRect("0123456789").height(), 9);
+    EXPECT_EQ(QFontInfo(printFont()).family(), "AR PL UMing CN");
 }
 
 TEST(Button, EnterPressesItOutsideADialogToo)

@@ -55,7 +55,7 @@ QByteArray picture(void (*draw)(QPainter&), const QString& caption)
     image.fill(QColor(238, 236, 228));
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setFont(QFont(typeface, 14));
+    painter.setFont(screenFont(14));
     painter.drawText(QRect(0, 300, 480, 50), Qt::AlignCenter, caption);
     draw(painter);
     painter.end();
