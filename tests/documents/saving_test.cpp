@@ -43,6 +43,8 @@ TEST_P(Saving, ANewNoteIsNumberedStampedLoggedAndFoundAgain)
     EXPECT_THAT(stored("rkrq"), Each(list().sheet().value(0, "rkrq")));
     EXPECT_EQ(host->ckdh, number);
     EXPECT_TRUE(isEnabled("新增") && isEnabled("删除"));
+    const int numberColumn = list().indexOf({0, "lsh"}).column();
+    const int widthAfterSaving = list().columnWidth(numberColumn);
 
     typeInto(lines(), {1, kind().keyed}, "8");
     press("保存");
@@ -52,6 +54,7 @@ TEST_P(Saving, ANewNoteIsNumberedStampedLoggedAndFoundAgain)
     EXPECT_THAT(stored("djr"), Each("0001"));
     EXPECT_EQ(scene.log(), logged(kind().saveLog, number, {"新增", "修改", "修改"}));
     EXPECT_THAT(query(), ElementsAre(number));
+    EXPECT_EQ(list().columnWidth(numberColumn), widthAfterSaving) << "wide enough for the number";
 }
 
 TEST_P(Saving, TheNumberFollowsTheNotesDate)

@@ -69,16 +69,15 @@ bool DocumentWindow::hasLinesToSave()
 
 void DocumentWindow::showSaved(int row, SavedNote saved)
 {
-    dw_1->change([&](Sheet& list) {
-        // What the user did not key into a new header, its number first of all, is as stored.
-        for (const Column& column : list.columns()) {
-            if (zt == Mode::New &&
-                list.value(row, column.name) == list.valueAsRead(row, column.name))
-                list.set(row, column.name, saved.lines.value(0, column.field));
-        }
-        list.set(row, "djr", m_host.user().gs_userid);
-        list.markUnchanged(row);
-    });
+    // What the user did not key into a new header, its number first of all, is as stored. Set
+    // through the grid, each value widens its column as far as it needs.
+    const Sheet& list = dw_1->sheet();
+    for (const Column& column : list.columns()) {
+        if (zt == Mode::New && list.value(row, column.name) == list.valueAsRead(row, column.name))
+            dw_1->set(row, column.name, saved.lines.value(0, column.field));
+    }
+    dw_1->set(row, "djr", m_host.user().gs_userid);
+    dw_1->change([&](Sheet& shown) { shown.markUnchanged(row); });
     dw_1->highlight(row);
     dw_2->setSheet(std::move(saved.lines));
     old_lsh = saved.note;
