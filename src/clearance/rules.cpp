@@ -7,16 +7,20 @@
 namespace warehouse::clearance {
 namespace {
 
-/// Puts the note's sales back into production where no other clearance holds them.
+/// Puts the note's sales back into production where no other clearance and no dispatch holds them.
 void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)
 {
-    reopenSales(transaction,
-                {.from = status::completed,
-                 .orders = before.distinct("sbillno"),
-                 .lines = before.distinct("sbillno_id"),
-                 .holdsOrder = Sql("SELECT 1 FROM cp_fp WHERE cp_fp.sbillno = sorder.lsh"),
-                 .holdsLine = Sql("SELECT 1 FROM cp_fp WHERE cp_fp.sbillno_id = sorderdetail.id"),
-                 .copied = Copied::StatusAndProgress});
+    reopenSales(
+        transaction,
+        {.from = status::completed,
+         .orders = before.distinct("sbillno"),
+         .lines = before.distinct("sbillno_id"),
+         .holdsOrder = Sql("SELECT 1 FROM cp_fp WHERE cp_fp.sbillno = sorder.lsh UNION ALL {}",
+                           dispatchesOfOrder()),
+         .holdsLine = Sql("SELECT 1 FROM cp_fp WHERE cp_fp.sbillno_id = sorderdetail.id"
+                          " UNION ALL {}",
+                          dispatchesOfLine()),
+         .copied = Copied::StatusAndProgress});
     bringCopiesInStep(transaction, Sql("SELECT sbillno_id FROM cp_fp"), Copied::StatusAndProgress);
     clearLegacyNulls(transaction, note.table);
 }

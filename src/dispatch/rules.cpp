@@ -16,22 +16,18 @@ void stamp(Sheet& lines, const Row& header, const User& /*user*/)
 }
 
 /// Puts the sales that `before` referred to back into production where no dispatch line refers to
-/// them any more. Lines generated from a receipt name their order only through its line.
+/// them any more.
 void reopenUndelivered(Transaction& transaction, const Sheet& before, Copied copied)
 {
     const Values lines = before.distinct("sbillno_id");
     Values orders = before.distinct("sbillno");
     std::ranges::move(readSalesOrdersOf(transaction.database(), lines), std::back_inserter(orders));
-    reopenSales(transaction,
-                {.from = status::completed,
-                 .orders = orders,
-                 .lines = lines,
-                 .holdsOrder = Sql(
-                     "SELECT 1 FROM cp_ck WHERE cp_ck.sbillno = sorder.lsh UNION ALL"
-                     " SELECT 1 FROM sorderdetail JOIN cp_ck ON cp_ck.sbillno_id = sorderdetail.id"
-                     " WHERE sorderdetail.sbillno = sorder.lsh"),
-                 .holdsLine = Sql("SELECT 1 FROM cp_ck WHERE cp_ck.sbillno_id = sorderdetail.id"),
-                 .copied = copied});
+    reopenSales(transaction, {.from = status::completed,
+                              .orders = orders,
+                              .lines = lines,
+                              .holdsOrder = dispatchesOfOrder(),
+                              .holdsLine = dispatchesOfLine(),
+                              .copied = copied});
 }
 
 void afterSave(Transaction& transaction, const Note& note, const Sheet& before)

@@ -83,12 +83,16 @@ TEST_F(Clearance, AnUnauditKeepsAStateThatNoAuditGave)
 TEST_F(Clearance, TheDeleteReopensOnlyCompletedSalesThatTheNoteAloneHeld)
 {
     const Order shared = scene.addOrder();
+    const Order dispatched = scene.addOrder();
+    const Order generated = scene.addOrder(); // its dispatch line names only the order line
     const Order received = scene.addOrder();
     const Order unrelated = scene.addOrder();
-    for (const Order& held : {order, shared, received})
+    for (const Order& held : {order, shared, dispatched, generated, received})
         scene.addLine("cp_fp", "F1", held);
     scene.addLine("cp_fp", "F2", shared);
-    for (const Order& completed : {order, shared, unrelated})
+    scene.addLine("cp_ck", "D1", dispatched);
+    scene.addLine("cp_ck", "D1", generated, {{"sbillno", ""}});
+    for (const Order& completed : {order, shared, dispatched, generated, unrelated})
         scene.setSalesStatuses(completed, "已完成");
     scene.setSalesStatuses(received, "已入库");
     scene.execute(Sql("UPDATE sorderdetail SET zt = '9'"));
@@ -96,7 +100,8 @@ TEST_F(Clearance, TheDeleteReopensOnlyCompletedSalesThatTheNoteAloneHeld)
 
     pressOn("F1", "删除");
     EXPECT_THAT(scene.salesStatuses(order), Each("生产中"));
-    EXPECT_THAT(scene.salesStatuses(shared), Each("已完成"));
+    for (const Order& held : {shared, dispatched, generated})
+        EXPECT_THAT(scene.salesStatuses(held), Each("已完成"));
     EXPECT_THAT(scene.salesStatuses(received), Each("已入库"));
     EXPECT_THAT(scene.salesStatuses(unrelated), Each("已完成"));
     EXPECT_THAT(scene.read("sorderdetailht", "id", Sql("zt = '9'")),

@@ -16,6 +16,18 @@ void completeSalesInProduction(Transaction& transaction, const Note& note, const
     completeSalesOf(transaction, note, {status::inProduction});
 }
 
+Sql dispatchesOfOrder()
+{
+    return Sql("SELECT 1 FROM cp_ck WHERE cp_ck.sbillno = sorder.lsh UNION ALL"
+               " SELECT 1 FROM sorderdetail JOIN cp_ck ON cp_ck.sbillno_id = sorderdetail.id"
+               " WHERE sorderdetail.sbillno = sorder.lsh");
+}
+
+Sql dispatchesOfLine()
+{
+    return Sql("SELECT 1 FROM cp_ck WHERE cp_ck.sbillno_id = sorderdetail.id");
+}
+
 Sql invoiceRequestsOn(const Note& note)
 {
     return Sql("SELECT 1 FROM kpsq WHERE kpsq.sbillno_id IN ({})", note.select("id"));
