@@ -59,6 +59,20 @@ TEST_F(Attaching, EachNoteOfEachKindHasItsOwn)
     EXPECT_FALSE(control(window(), "cb_delete").isEnabled());
 }
 
+TEST_F(Attaching, AViewOnlyWindowOnlyListsAndSavesThemOut)
+{
+    for (const char* name : {"w_cprk", "w_cprksh"}) {
+        auto& notes = open<DocumentWindow>(name, "visit");
+        press(notes, "检索");
+        click(notes.list(), {0, "lsh"});
+        press(notes, "附件");
+        EXPECT_FALSE(control(window(), "cb_add").isEnabled()) << name;
+        EXPECT_FALSE(control(window(), "cb_delete").isEnabled()) << name;
+        EXPECT_TRUE(control(window(), "cb_save").isEnabled()) << name;
+        delete &window();
+    }
+}
+
 TEST_F(Attaching, OneFileTooLargeKeepsAllFromBeingStored)
 {
     const QString large = fileWith("large", "");

@@ -110,7 +110,7 @@ TEST_F(Inspection, AViewOnlyWindowDoesNotAuditButLogsAndOpensPicturesAndAttachme
     EXPECT_EQ(scene.log(), logged);
     EXPECT_THAT(host->opened,
                 ElementsAre("w_rkcptp J1,1", "w_rkzxtp J1,1", "w_rkshdtp J1,1", "w_rkkddtp J1,1",
-                            "w_rkhztp J1,1", "w_sorder_file edit,dhyfj,J1"));
+                            "w_rkhztp J1,1", "w_sorder_file visit,dhyfj,J1"));
 }
 
 } // namespace

@@ -268,7 +268,7 @@ TEST_F(Receipts, AttachmentsAndThePicturePageAreLoggedAndOpened)
     press("图片审核");
     EXPECT_THAT(
         host->opened,
-        ElementsAre("w_sorder_file edit,shdfj,R&2 #",
+        ElementsAre("w_sorder_file visit,shdfj,R&2 #",
                     "http://pictures.example:8088/cn/songhuo/Image?lsh=R%262%20%23&show=1"));
     EXPECT_THAT(scene.log(),
                 ElementsAre("入库单编号：R&2 #入库单附件。", "入库单编号：R&2 #入库单图片审核。"));

@@ -1,8 +1,8 @@
 #include "documents/windows/buttons.h"
 
 #include "documents/actions/actions.h"
-#include "documents/windows/document_window.h"
 #include "documents/sheets/export.h"
+#include "documents/windows/document_window.h"
 #include "platform/messages.h"
 #include "printing/print_window.h"
 
@@ -149,9 +149,15 @@ Button receiptViewer(const QString& name, const QString& caption, const LogWordi
 
 Button attachments(const LogWording& log, const QString& kindTag)
 {
-    return receiptViewer("cb_15", "附件", log, [kindTag](Host& host, const QString& number) {
-        host.openWindow("w_sorder_file", "edit," + kindTag + ',' + number);
-    });
+    const auto opening = [=](const QString& use) {
+        return receiptViewer("cb_15", "附件", log, [=](Host& host, const QString& number) {
+            host.openWindow("w_sorder_file", use + ',' + kindTag + ',' + number);
+        });
+    };
+    return {"cb_15", "附件",
+            [edit = opening("edit"), view = opening("visit")](DocumentWindow& window) {
+                (window.isViewOnly() ? view : edit).action(window);
+            }};
 }
 
 std::vector<std::vector<Button>> unauditedSet(const QString& mailKindText,

@@ -52,7 +52,8 @@ Button viewer(const QString& name, const QString& caption, const LogWording& log
 /// A viewer that reminds, and that does nothing in a window opened with the parameter "new".
 Button receiptViewer(const QString& name, const QString& caption, const LogWording& log,
                      const std::function<void(Host&, const QString& number)>& open);
-/// Opens the note's attachments, which are filed under `kindTag`.
+/// Opens the note's attachments, which are filed under `kindTag`; from a view-only window only to
+/// list them and save them out.
 Button attachments(const LogWording& log, const QString& kindTag);
 
 /// The two columns of the kinds that are not audited.
