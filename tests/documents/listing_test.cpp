@@ -101,6 +101,38 @@ TEST_P(Listing, TheHighlightAndTheLoadedNoteNeverPart)
     EXPECT_EQ(lines().sheet().value(0, kind().keyed), 7) << "moving within the row reloads nothing";
 }
 
+TEST_P(Listing, KeyingIntoTheHeaderOfTheNoteInHandKeepsItsUnsavedLines)
+{
+    addNote("N1");
+    addNote("N2");
+    open();
+    load("N1");
+    const auto columnWhere = [this](bool enterable) {
+        for (const Column& column : list().sheet().columns()) {
+            if (column.isShown && list().canEnter({0, column.name}) == enterable)
+                return column.name;
+        }
+        return QString();
+    };
+    const QString enterable = columnWhere(true);
+    if (enterable.isEmpty())
+        GTEST_SKIP() << "a stored note's header takes no keying here";
+
+    typeInto(lines(), {0, kind().keyed}, "7");
+    click(list(), {0, enterable});
+    EXPECT_EQ(lines().sheet().value(0, kind().keyed), 7);
+    press("保存");
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_THAT(stored(kind().keyed), testing::Contains(7));
+
+    typeInto(lines(), {0, kind().keyed}, "8");
+    click(list(), {0, columnWhere(false)});
+    EXPECT_EQ(lines().sheet().value(0, kind().keyed), 7) << "any other cell reloads";
+    typeInto(lines(), {0, kind().keyed}, "8");
+    click(list(), {1, enterable});
+    EXPECT_THAT(valuesOf(lines(), "lsh"), Each("N2"));
+}
+
 TEST_P(Listing, AFailedReadingIsReportedAndLeavesNoOtherNotesLines)
 {
     addNote("N1");

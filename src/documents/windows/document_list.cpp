@@ -16,6 +16,7 @@ void DocumentWindow::query()
     setState({});
     khcode.clear();
     old_lsh.reset();
+    m_rowInHand.reset();
 }
 
 void DocumentWindow::startOrCancelNote()
@@ -49,6 +50,7 @@ void DocumentWindow::startNote()
     setMode(Mode::New);
     setState(state::open);
     khcode.clear();
+    m_rowInHand.reset();
     dw_1->enter({0, "khcode"});
 }
 
@@ -76,7 +78,9 @@ void DocumentWindow::listClicked(const Cell& cell)
     if (!cell.isInRow())
         return;
     if (zt != Mode::New) {
-        load(cell.row);
+        // Keying into the header of the note in hand must not drop its unsaved lines.
+        if (m_rowInHand != dw_1->sheet().keyOf(cell.row) || !dw_1->canEnter(cell))
+            load(cell.row);
     } else if (cell.column == u"khcode" && !khcode.isEmpty()) {
         if (agreesToChangePartner())
             dw_1->set(cell.row, "khmc", "");
@@ -91,6 +95,7 @@ void DocumentWindow::load(int row)
         return;
     const Row header = dw_1->sheet().row(row);
     old_lsh = noteOf(m_kind.rules, header);
+    m_rowInHand = dw_1->sheet().keyOf(row);
     m_host.ckdh = old_lsh->lsh;
     khcode = header["khcode"].text();
 

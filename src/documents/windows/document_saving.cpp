@@ -81,6 +81,7 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
     dw_1->highlight(row);
     dw_2->setSheet(std::move(saved.lines));
     old_lsh = saved.note;
+    m_rowInHand = dw_1->sheet().keyOf(row);
     m_host.ckdh = saved.note.lsh;
 
     const Row header = dw_1->sheet().row(row);

@@ -93,6 +93,7 @@ private:
     Value rkzt;                  ///< the state of the note in hand; null if there is none
     QString khcode;              ///< the partner that its lines belong to
     std::optional<Note> old_lsh; ///< the note last loaded or saved
+    std::optional<Sheet::RowKey> m_rowInHand; ///< the list row of `old_lsh`
 
     QueryPanel* m_filters = nullptr;
     Grid* dw_1 = nullptr; ///< the list
