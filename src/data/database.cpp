@@ -80,8 +80,8 @@ bool Database::exists(const Sql& selection)
 
 DateTime Database::now()
 {
-    const auto [date, time] = value(dialect().clock(), Type::dateTime()).dateTime();
-    return {date, time.addMSecs(-time.msec())};
+    const DateTime clock = value(dialect().clock(), Type::dateTime()).dateTime();
+    return {clock.date, clock.time.addMSecs(-clock.time.msec())};
 }
 
 void Database::observe(std::function<void(const Sql&)> observer)

@@ -63,7 +63,7 @@ class PostgreSqlDialect final : public Dialect {
 public:
     QString declaration(Type type) const override
     {
-        return declare(type, {"VARCHAR", "BIGINT", "TIMESTAMP(0)", "BYTEA"});
+        return declare(type, {"VARCHAR", "BIGINT", "TIMESTAMP(3)", "BYTEA"});
     }
 
     QString identity() const override
@@ -89,7 +89,7 @@ class TransactSqlDialect final : public Dialect {
 public:
     QString declaration(Type type) const override
     {
-        return declare(type, {"NVARCHAR", "BIGINT", "DATETIME2(0)", "VARBINARY(MAX)"});
+        return declare(type, {"NVARCHAR", "BIGINT", "DATETIME2(3)", "VARBINARY(MAX)"});
     }
 
     QString identity() const override { return "BIGINT IDENTITY(1, 1) PRIMARY KEY"; }

@@ -90,8 +90,9 @@ Sql startsWith(const QString& column, const QString& typed)
 
 Sql within(const QString& column, const DateRange& range)
 {
-    return Sql("{} BETWEEN {} AND {}", Sql::name(column), DateTime{range.first},
-               DateTime::endOf(range.last));
+    // Not up to 23:59:59, which would leave out the fractions of its last second.
+    return Sql("{} >= {} AND {} < {}", Sql::name(column), DateTime{range.first}, Sql::name(column),
+               DateTime{range.last.addDays(1)});
 }
 
 std::vector<Sql> listsOf(std::span<const Value> values)

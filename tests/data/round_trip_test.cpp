@@ -86,6 +86,32 @@ TEST_F(RoundTrip, DateTimesEvenWhereTheClocksChange)
         {{}, skipped, repeated, DateTime{QDate(1900, 1, 1)}, DateTime::endOf(QDate(9999, 12, 31))});
 }
 
+TEST_F(RoundTrip, FractionsOfASecond)
+{
+    const QDate day(2025, 5, 19);
+    check("cp_rk", "rkrq",
+          {DateTime{day, QTime(9, 0, 0, 250)}, DateTime{day, QTime(9, 0, 0, 1)},
+           DateTime{day, QTime(23, 59, 59, 999)}});
+}
+
+TEST_F(RoundTrip, ACopiedTimeEqualsItsOriginalHoweverManyPlacesItWasStoredWith)
+{
+    for (const char* text : {"2025-05-19 09:00:00.25", "2025-05-19 09:00:00.250",
+                             "2025-05-19 09:00:00.250000", "2025-05-19 09:00:00.000"}) {
+        const Value original = database.insert("cp_rk", {{"rkrq", text}});
+        const Value read = database.read("cp_rk", "rkrq", Sql("id = {}", original)).at(0);
+        const Value copy = database.insert("cp_rk", {{"rkrq", read}});
+        EXPECT_EQ(read,
+                  (DateTime{QDate(2025, 5, 19), QTime::fromString(text + 11, Qt::ISODateWithMs)}))
+            << text;
+        EXPECT_THAT(database.read("cp_rk", "id",
+                                  Sql("rkrq = (SELECT rkrq FROM cp_rk WHERE id = {})", original)),
+                    ElementsAre(original, copy))
+            << text;
+        database.execute(Sql("DELETE FROM cp_rk"));
+    }
+}
+
 TEST_F(RoundTrip, Bytes)
 {
     QByteArray large(8'000'003, Qt::Uninitialized);

@@ -42,8 +42,8 @@ TEST(Sql, ARangeHoldsBothOfItsDaysWhole)
     TestDatabase database;
     const QDate first(2025, 5, 19);
     const QDate last(2025, 5, 20);
-    const Values moments{DateTime::endOf(first.addDays(-1)), DateTime{first}, DateTime::endOf(last),
-                         DateTime{last.addDays(1)}};
+    const Values moments{DateTime{first.addDays(-1), QTime(23, 59, 59, 999)}, DateTime{first},
+                         DateTime{last, QTime(23, 59, 59, 999)}, DateTime{last.addDays(1)}};
     for (const Value& moment : moments)
         database.insert("cp_rk", {{"rkrq", moment}});
 

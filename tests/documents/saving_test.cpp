@@ -194,6 +194,26 @@ TEST_P(Saving, AHeaderChangeDoesNotMissALineAddedElsewhere)
     EXPECT_THAT(stored("zt"), Each("0"));
 }
 
+TEST_P(Saving, ALineAddedToANoteTimedToAFractionOfASecondLeavesItListedOnce)
+{
+    addSources(1);
+    addNote("N1", 1);
+    // as another program may have written it
+    const QString moment = QDate::currentDate().toString(Qt::ISODate) + " 09:00:00.25";
+    elsewhere(Sql("rkrq = {}", moment));
+    if (!kind().auditLog.isEmpty())
+        elsewhere(Sql("shsj = {}", moment));
+    open();
+    load("N1");
+    pickAll();
+    typeInto(lines(), {1, kind().keyed}, "3");
+    press("保存");
+
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_GT(stored("id").size(), 1);
+    EXPECT_THAT(query(), ElementsAre("N1"));
+}
+
 TEST_P(Saving, AFailingLogNeitherStopsNorUndoesTheSave)
 {
     openNote();

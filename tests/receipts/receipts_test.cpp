@@ -243,6 +243,18 @@ TEST_F(Receipts, UnauditTakesBackOnlyTheGeneratedLinesAndReopensTheSales)
     EXPECT_THAT(scene.read("cp_rk", "shsj"), Each(Value()));
 }
 
+TEST_F(Receipts, UnauditFindsTheGeneratedLinesOfAReceiptTimedToAFractionOfASecond)
+{
+    // as another program may have written it
+    scene.execute(Sql("UPDATE cp_rk SET rkrq = {}",
+                      QDate::currentDate().toString(Qt::ISODate) + " 09:00:00.25"));
+    act("审核");
+    act("生成发货");
+    ASSERT_EQ(scene.read("cp_ck", "id").size(), 1);
+    act("反审");
+    EXPECT_THAT(scene.read("cp_ck", "id"), IsEmpty());
+}
+
 TEST_F(Receipts, TheExportIsNamedAfterTheCustomersOrder)
 {
     scene.execute(Sql("UPDATE cp_rk SET kh = ''"));
