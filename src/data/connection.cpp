@@ -1,6 +1,7 @@
 #include "data/connection.h"
 
 #include <QScopeGuard>
+#include <QSqlRecord>
 #include <QUuid>
 
 #include <algorithm>
@@ -10,7 +11,8 @@ namespace {
 
 constexpr std::size_t mostPrepared = 200;
 
-Value numberFrom(const QVariant& field, int scale)
+/// Null where the field is no number.
+std::optional<Value> numberFrom(const QVariant& field, int scale)
 {
     if (field.typeId() == QMetaType::Double)
         return Decimal::fromDouble(field.toDouble(), scale);
@@ -18,23 +20,28 @@ Value numberFrom(const QVariant& field, int scale)
         return Decimal(field.toLongLong()).rounded(scale);
     if (const auto number = Decimal::parse(field.toString().toStdString(), scale))
         return *number;
-    throw Failure(QString("数据库中的“%1”不是数字").arg(field.toString()));
+    return std::nullopt;
 }
 
-Value dateTimeFrom(const QVariant& field)
+std::optional<Value> dateTimeFrom(const QVariant& field)
 {
     if (field.typeId() == QMetaType::QDateTime)
         return DateTime{field.toDateTime().date(), field.toDateTime().time()};
     if (const auto moment = DateTime::parse(field.toString()))
         return *moment;
-    throw Failure(QString("数据库中的“%1”不是日期").arg(field.toString()));
+    return std::nullopt;
 }
 
-Value valueAt(const QSqlQuery& query, int column, Type type)
+QStringList textsOf(const QSqlQuery& query)
 {
-    const QVariant field = query.value(column);
-    if (field.isNull())
-        return {};
+    QStringList texts;
+    for (int column = 0; column < query.record().count(); ++column)
+        texts.push_back(query.value(column).toString());
+    return texts;
+}
+
+std::optional<Value> convert(const QVariant& field, Type type)
+{
     switch (type.kind) {
     case Type::Kind::Text:
         return field.toString();
@@ -46,6 +53,17 @@ Value valueAt(const QSqlQuery& query, int column, Type type)
         return Value(field.toByteArray());
     }
     Q_UNREACHABLE();
+}
+
+Value valueAt(const QSqlQuery& query, int column, Type type)
+{
+    const QVariant field = query.value(column);
+    if (field.isNull())
+        return {};
+    if (auto value = convert(field, type))
+        return *std::move(value);
+    throw Unreadable(field.toString(), type.kind == Type::Kind::Number ? "数字" : "日期", column,
+                     textsOf(query));
 }
 
 /// Lines repeat their header, their order and much of their product. Keeping each such text once

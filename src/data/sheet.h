@@ -115,6 +115,7 @@ private:
     };
 
     std::vector<Values> read(Database& database, const Sql& condition) const;
+    QString whereIs(const Unreadable& unreadable) const;
     std::vector<int> changedColumns(const Record& record) const;
     void refuseConflicts(Database& database) const;
     void insert(Transaction& transaction, const Record& record) const;

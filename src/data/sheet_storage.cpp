@@ -18,6 +18,17 @@ bool isWritable(const Column& column)
 
 } // namespace
 
+/// So that an administrator can find and mend the value.
+QString Sheet::whereIs(const Unreadable& unreadable) const
+{
+    QString reason =
+        QString("数据库中%1的“%2”不是%3")
+            .arg(columns()[unreadable.column].source.text(), unreadable.text, unreadable.expected);
+    if (hasColumn("lsh"))
+        reason += QString("（单号 %1）").arg(unreadable.row.value(indexOf("lsh")));
+    return reason;
+}
+
 void Sheet::retrieve(Database& database, const Sql& condition)
 {
     std::vector<Values> rows = read(database, condition);
@@ -40,10 +51,15 @@ std::vector<Values> Sheet::read(Database& database, const Sql& condition) const
         sources.push_back(column.source.isEmpty() ? Sql("NULL") : column.source);
         types.push_back(column.type);
     }
-    auto rows = database.rows(Sql("SELECT {}{} FROM {} WHERE {}",
-                                  definition().distinct ? Sql("DISTINCT ") : Sql(),
-                                  Sql::join(sources, ", "), definition().from, condition),
-                              types);
+    std::vector<Values> rows;
+    try {
+        rows = database.rows(Sql("SELECT {}{} FROM {} WHERE {}",
+                                 definition().distinct ? Sql("DISTINCT ") : Sql(),
+                                 Sql::join(sources, ", "), definition().from, condition),
+                             types);
+    } catch (const Unreadable& unreadable) {
+        throw Failure(whereIs(unreadable));
+    }
     for (int index = 0; const Column& column : columns()) {
         if (column.source.isEmpty()) {
             for (Values& row : rows)

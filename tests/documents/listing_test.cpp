@@ -148,6 +148,27 @@ TEST_P(Listing, AFailedReadingIsReportedAndLeavesNoOtherNotesLines)
     EXPECT_EQ(boxes.lastReason, "断线");
 }
 
+TEST_P(Listing, AStoredValueOfTheWrongTypeIsReportedWithItsColumnAndNote)
+{
+    if (scene.isOnServer())
+        GTEST_SKIP() << "a server's typed columns hold no such value";
+    addNote("N1");
+    const Value line = scene.addLine(kind().table, "N1", scene.addOrder());
+    open();
+    const auto expectReason = [this](const QString& reason) {
+        load("N1");
+        EXPECT_THAT(boxes.take(), ElementsAre("系统提示: 读取数据失败！"));
+        EXPECT_EQ(boxes.lastReason, reason.arg(kind().table));
+    };
+
+    const Sql table = Sql::name(kind().table);
+    scene.execute(Sql("UPDATE {} SET rkrq = '' WHERE id = {}", table, line));
+    expectReason("数据库中%1.rkrq的“”不是日期（单号 N1）");
+    scene.execute(Sql("UPDATE {} SET rkrq = {}, {} = 'x' WHERE id = {}", table,
+                      DateTime{QDate::currentDate()}, Sql::name(kind().keyed), line));
+    expectReason("数据库中%1." + kind().keyed + "的“x”不是数字（单号 N1）");
+}
+
 TEST_P(Listing, AViewOnlyWindowOffersNoWayToWrite)
 {
     addNote("N1");
