@@ -33,6 +33,8 @@ struct Note {
     Sql select(const QString& column) const;
     /// Updates all of its lines.
     Sql update(const Sql& assignments) const;
+
+    friend bool operator==(const Note& a, const Note& b) = default;
 };
 
 /// The next number of `day` in `table`: "yymmdd" and a counter of four digits. It stays free until

@@ -8,11 +8,16 @@ namespace warehouse::dispatch {
 namespace {
 
 /// Lines bring their own company title from their receipt; only a title that the user chose
-/// replaces it.
+/// replaces it. New lines from stock have none, and take the header's.
 void stamp(Sheet& lines, const Row& header, const User& /*user*/)
 {
-    if (header["gstt"] != header.asRead("gstt"))
-        lines.setAll("gstt", header["gstt"]);
+    const bool isChosen = header["gstt"] != header.asRead("gstt");
+    for (int row = 0; row < lines.rowCount(); ++row) {
+        const bool lacksOne =
+            lines.status(row) == Sheet::RowStatus::New && lines.value(row, "gstt").isBlank();
+        if (isChosen || lacksOne)
+            lines.set(row, "gstt", header["gstt"]);
+    }
 }
 
 /// Puts the sales that `before` referred to back into production where no dispatch line refers to

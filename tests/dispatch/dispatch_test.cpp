@@ -92,6 +92,31 @@ TEST_F(Dispatch, TheStockViewOffersAnyCustomersUntouchedLinesUpToTheStock)
     EXPECT_THAT(scene.read("v_zrkc", "kcsl", Sql("goodscode = {}", foreign.model)), ElementsAre(0));
 }
 
+TEST_F(Dispatch, AStockLineTakesTheHeadersTitleAndADeleteTakesEveryRowOfItsNote)
+{
+    scene.addLine("cp_rk", "R1", order, {{"gstt", "青禾外贸"}});
+    scene.addLine("cp_rkzr", "Z1", scene.addOrder("C02"), {{"qty", 40}});
+    open();
+    startNote("C01");
+    pickAll();
+    QWidget& picker = openPicker();
+    test::press(picker, "库存");
+    for (const char* button : {"查询", "全选", "确认"})
+        test::press(picker, button);
+    press("保存");
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_THAT(stored("gstt"), ElementsAre("青禾外贸", settings.companyTitle));
+
+    const Values listed = query();
+    ASSERT_EQ(listed.size(), 2) << "each title is a row of the list";
+    EXPECT_EQ(listed[0], listed[1]);
+    boxes.willAnswer({"确定"});
+    load(listed[0].text());
+    press("删除");
+    EXPECT_THAT(stored("id"), IsEmpty());
+    EXPECT_TRUE(list().sheet().isEmpty());
+}
+
 TEST_F(Dispatch, ANoteThatIsNotOpenIsLocked)
 {
     scene.addLine("cp_ck", "D1", order);

@@ -106,7 +106,11 @@ void DocumentWindow::deleteSelected()
     if (!isDeleted)
         return warn(this, m_kind.rules.deleteGuard->refusal);
 
-    dw_1->change([&](Sheet& list) { list.remove(header->index()); });
+    // A note whose lines differ in a listed column has a row for each.
+    const Note deleted = noteOf(m_kind.rules, *header);
+    dw_1->change([&](Sheet& list) {
+        list.removeIf([&](const Row& row) { return noteOf(m_kind.rules, row) == deleted; });
+    });
     dw_2->clear();
     setState({});
     inform(this, "存盘成功！");
