@@ -36,7 +36,7 @@ Sql Note::update(const Sql& assignments) const
     return Sql("UPDATE {} SET {} WHERE {}", Sql::name(table), assignments, lines());
 }
 
-QString drawNumber(Transaction& transaction, const QString& table, QDate day)
+QString drawNumber(Transaction& transaction, const QString& table, QDate day, FiledUnder filed)
 {
     Database& database = transaction.database();
     const Value greatest =
@@ -44,11 +44,12 @@ QString drawNumber(Transaction& transaction, const QString& table, QDate day)
                           Sql::name(table), DateTime{day}, DateTime{day.addDays(1)}));
 
     // The next one is nearly always free. It is not when the greatest was made by another rule, and
-    // taking it then would run two notes together.
+    // taking it then would run two notes together, or when a deleted note left things under it.
     for (int counter = counterOf(greatest.text()) + 1; counter <= lastCounter; ++counter) {
         const QString number = QLocale::c().toString(day, u"yyMMdd") +
                                QString::number(counter).rightJustified(counterDigits, '0');
-        if (!database.exists(Note{table, number}.select("id")))
+        if (!database.exists(Note{table, number}.select("id")) &&
+            !(filed && database.exists(filed(number))))
             return number;
     }
     throw Failure(QString("%1 的单号已用完：一天最多 %2 张单据。")

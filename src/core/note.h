@@ -37,8 +37,12 @@ struct Note {
     friend bool operator==(const Note& a, const Note& b) = default;
 };
 
-/// The next number of `day` in `table`: "yymmdd" and a counter of four digits. It stays free until
-/// the transaction ends. Throws Failure when the day has none left.
-QString drawNumber(Transaction& transaction, const QString& table, QDate day);
+/// Selects what else is filed under a number, such as a deleted note's attachments.
+using FiledUnder = Sql (*)(const QString& number);
+
+/// The next number of `day` in `table`: "yymmdd" and a counter of four digits, under which nothing
+/// is `filed`. It stays free until the transaction ends. Throws Failure when the day has none left.
+QString drawNumber(Transaction& transaction, const QString& table, QDate day,
+                   FiledUnder filed = nullptr);
 
 } // namespace warehouse

@@ -27,6 +27,18 @@ void stamp(Sheet& lines, const Row& header, const User& /*user*/)
     lines.setAll("a_b", header["a_b"]);
 }
 
+/// A delete leaves the note's attachments and pictures, which must not turn up under a new note.
+Sql attachmentsAndPictures(const QString& number)
+{
+    std::vector<Sql> filed{
+        Sql("SELECT 1 FROM sorder_file WHERE kind = {} AND lsh = {}", attachmentTag, number)};
+    for (const QString table : {"rkcptp", "rkzxtp", "rkshdtp", "rkkddtp", "rkhztp"}) {
+        filed.push_back(Sql("SELECT 1 FROM {} WHERE lsh = {} AND lb = {}", Sql::name(table), number,
+                            pictureKind.toInt()));
+    }
+    return Sql::join(filed, " UNION ALL ");
+}
+
 } // namespace
 
 Rules rules()
@@ -34,6 +46,7 @@ Rules rules()
     return {.table = "cp_rkdh",
             .partner = Partner::supplier(),
             .visibleTo = visibleTo,
+            .filedUnder = attachmentsAndPictures,
             .stamp = stamp,
             .saveLog = logWording};
 }

@@ -6,6 +6,9 @@
 namespace warehouse::inspection {
 
 inline const LogWording logWording{"大货样检查单"};
+/// What the attachments call an inspection note in `kind`, and the picture tables in `lb`.
+inline const QString attachmentTag = "dhyfj";
+inline const QString pictureKind = "1";
 
 Rules rules();
 

@@ -7,9 +7,6 @@
 namespace warehouse::inspection {
 namespace {
 
-/// What the picture tables call an inspection note in `lb`.
-const QString kindCode = "1";
-
 struct PictureButton {
     QString name;
     QString caption;
@@ -39,11 +36,11 @@ std::vector<Button> viewerButtons()
     std::vector<Button> column;
     for (const PictureButton& button : pictureButtons) {
         const auto open = [window = button.list.window](Host& host, const QString& number) {
-            host.openWindow(window, number + ',' + kindCode);
+            host.openWindow(window, number + ',' + pictureKind);
         };
         column.push_back(buttons::viewer(button.name, button.caption, logWording, {}, open));
     }
-    column.push_back(buttons::attachments(logWording, "dhyfj"));
+    column.push_back(buttons::attachments(logWording, attachmentTag));
     column.push_back(buttons::exit());
     return column;
 }

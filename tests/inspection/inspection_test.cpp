@@ -73,6 +73,19 @@ TEST_F(Inspection, AnAuditedNoteStaysEditableAndDeletableAndLeavesItsPictures)
     EXPECT_THAT(scene.read("rkcptp", "lsh"), ElementsAre("J1"));
 }
 
+TEST_F(Inspection, ANewNoteDrawsNoNumberThatADeletedNoteLeftThingsUnder)
+{
+    scene.insert("sorder_file", {{"kind", "dhyfj"}, {"lsh", Scene::todaysNumber(1)}});
+    scene.insert("rkhztp", {{"lsh", Scene::todaysNumber(2)}, {"lb", 1}});
+    scene.insert("sorder_file", {{"kind", "shdfj"}, {"lsh", Scene::todaysNumber(3)}});
+    scene.insert("rkcptp", {{"lsh", Scene::todaysNumber(3)}, {"lb", 2}});
+    open();
+    startNote("S01");
+    pickAll();
+    press("保存");
+    EXPECT_THAT(stored("lsh"), Each(Scene::todaysNumber(3))) << "another kind's are no matter";
+}
+
 TEST_F(Inspection, ACancelledNoteKeepsItsLinesAndIsLockedOnlyBySavingUntilANoteIsLoaded)
 {
     scene.addLine("cp_rkdh", "J1", order, {{"zt", "2"}});

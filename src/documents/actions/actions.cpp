@@ -77,7 +77,8 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
     Transaction transaction(host.database());
     const QDate day = header["rkrq"].dateTime().date;
     const Note note =
-        isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day), header["khcode"])
+        isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, rules.filedUnder),
+                             header["khcode"])
               : noteOf(rules, header);
     const Sheet before =
         isNew ? linksAndHeader(rules.table, header) : readListedNote(host.database(), note, header);

@@ -33,6 +33,9 @@ struct Rules {
     /// Tidies the table when the window opens, after its legacy nulls are cleared.
     void (*atOpening)(Transaction& transaction, const QString& table) = nullptr;
 
+    /// What outlasts a deleted note under its number, which is then not drawn again.
+    FiledUnder filedUnder = nullptr;
+
     bool keepsZeroLines = false;
     /// Writes into the lines what a save stores beyond number, date, state, partner and registrar.
     void (*stamp)(Sheet& lines, const Row& header, const User& user) = nullptr;
