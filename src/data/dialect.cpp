@@ -57,6 +57,12 @@ public:
     }
 
     Sql lock() const override { return Sql("BEGIN IMMEDIATE"); }
+
+    Sql catalog() const override
+    {
+        return Sql("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p"
+                   " WHERE m.type IN ('table', 'view')");
+    }
 };
 
 class PostgreSqlDialect final : public Dialect {
@@ -82,6 +88,16 @@ public:
     Sql lock() const override
     {
         return Sql("SELECT 1 FROM pg_advisory_xact_lock(8602282543123756403)");
+    }
+
+    /// Those on the search path, and not the server's own.
+    Sql catalog() const override
+    {
+        return Sql("SELECT c.relname, a.attname FROM pg_class c"
+                   " JOIN pg_attribute a ON a.attrelid = c.oid"
+                   " WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND a.attnum > 0"
+                   " AND NOT a.attisdropped AND pg_table_is_visible(c.oid)"
+                   " AND c.relnamespace <> CAST('pg_catalog' AS regnamespace)");
     }
 };
 
@@ -122,6 +138,12 @@ public:
                    " EXEC @result = sp_getapplock @Resource = N'warehouse',"
                    " @LockMode = 'Exclusive', @LockOwner = 'Transaction';"
                    " SET NOCOUNT OFF; SELECT CASE WHEN @result >= 0 THEN 1 ELSE 0 END");
+    }
+
+    Sql catalog() const override
+    {
+        return Sql("SELECT TABLE_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS"
+                   " WHERE TABLE_SCHEMA = SCHEMA_NAME()");
     }
 };
 

@@ -33,6 +33,10 @@ public:
     /// A transaction's first statement, which takes the program's one write lock. On a server it
     /// selects 1 when it has the lock.
     virtual Sql lock() const = 0;
+    /// Selects the name of each table and view that the program can see, with the name of each of
+    /// its columns: one look into the catalog, where selecting from a view would make the server
+    /// plan all of it.
+    virtual Sql catalog() const = 0;
 };
 
 /// SQLite, the database in a file.

@@ -2,7 +2,10 @@
 
 #include "data/database.h"
 
+#include <QSet>
+
 #include <algorithm>
+#include <map>
 
 namespace warehouse::schema {
 namespace {
@@ -19,14 +22,6 @@ const auto& named(const auto& candidates, const QString& name)
     if (const auto* found = findNamed(candidates, name))
         return *found;
     throw std::out_of_range("the schema has no " + name.toStdString());
-}
-
-QString namesOf(const auto& fields)
-{
-    QStringList names;
-    for (const auto& field : fields)
-        names << field.name;
-    return names.join(", ");
 }
 
 QString withLiterals(const Sql& sql, const Dialect& dialect)
@@ -70,10 +65,54 @@ QString createView(const View& view, const Dialect& dialect)
         .arg(view.name, columns.join(",\n    "), withLiterals(view.from, dialect));
 }
 
-void probe(Database& database, const QString& name, const auto& fields)
+QStringList statementsFor(const Table& table, const Dialect& dialect)
 {
-    database.rows(Sql("SELECT {} FROM {} WHERE 1 = 0", Sql::name(namesOf(fields)), Sql::name(name)),
-                  {});
+    QStringList statements{createTable(table, dialect)};
+    for (const Index& index : table.indexes)
+        statements << createIndex(table, index);
+    return statements;
+}
+
+bool isUsed(const Field& field)
+{
+    return !field.isOurs;
+}
+
+bool isUsed(const View::Column& /*column*/)
+{
+    return true;
+}
+
+/// Each table and view of the database with its columns, all in lower case: a server may fold
+/// the names that it was given.
+using Catalog = std::map<QString, QSet<QString>>;
+
+Catalog catalogOf(Database& database)
+{
+    Catalog catalog;
+    const Type name = Type::text(0);
+    for (const Values& row : database.rows(database.dialect().catalog(), {name, name}))
+        catalog[row[0].text().toLower()].insert(row[1].text().toLower());
+    return catalog;
+}
+
+bool has(const Catalog& catalog, const QString& name)
+{
+    return catalog.contains(name.toLower());
+}
+
+/// Adds to `lacking` the table or view `name`, or those of its columns that are used and missing.
+void look(const Catalog& catalog, const QString& name, const auto& fields, QStringList& lacking)
+{
+    const auto found = catalog.find(name.toLower());
+    if (found == catalog.end()) {
+        lacking << name;
+        return;
+    }
+    for (const auto& field : fields) {
+        if (isUsed(field) && !found->second.contains(field.name.toLower()))
+            lacking << name + '.' + field.name;
+    }
 }
 
 } // namespace
@@ -93,11 +132,8 @@ Type typeOf(const QString& tableOrView, const QString& field)
 QStringList definition(const Dialect& dialect)
 {
     QStringList statements;
-    for (const Table& table : tables()) {
-        statements << createTable(table, dialect);
-        for (const Index& index : table.indexes)
-            statements << createIndex(table, index);
-    }
+    for (const Table& table : tables())
+        statements << statementsFor(table, dialect);
     for (const View& view : views())
         statements << createView(view, dialect);
     return statements;
@@ -105,16 +141,31 @@ QStringList definition(const Dialect& dialect)
 
 void create(Transaction& transaction)
 {
-    for (const QString& statement : definition(transaction.database().dialect()))
+    const Dialect& dialect = transaction.database().dialect();
+    const Catalog present = catalogOf(transaction.database());
+    QStringList statements;
+    for (const Table& table : tables()) {
+        if (!has(present, table.name))
+            statements << statementsFor(table, dialect);
+    }
+    for (const View& view : views()) {
+        if (!has(present, view.name))
+            statements << createView(view, dialect);
+    }
+    for (const QString& statement : statements)
         transaction.execute(Sql::name(statement));
 }
 
 void verify(Database& database)
 {
+    const Catalog present = catalogOf(database);
+    QStringList lacking;
     for (const Table& table : tables())
-        probe(database, table.name, table.fields);
+        look(present, table.name, table.fields, lacking);
     for (const View& view : views())
-        probe(database, view.name, view.columns);
+        look(present, view.name, view.columns, lacking);
+    if (!lacking.isEmpty())
+        throw Failure("缺少 " + lacking.join("、"));
 }
 
 } // namespace warehouse::schema

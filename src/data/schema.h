@@ -16,6 +16,9 @@ struct Field {
     QString name; ///< a field called `id` is its table's key, numbered by the database
     Type type;
     Value byDefault;
+    /// Added by this program for itself: a database that was there before may lack it, and the
+    /// program neither reads nor writes it.
+    bool isOurs = false;
 };
 
 struct Index {
@@ -50,8 +53,11 @@ Type typeOf(const QString& tableOrView, const QString& field);
 
 /// The statements that set up an empty database.
 QStringList definition(const Dialect& dialect);
+/// Adds the tables, with their indexes, and the views that the database lacks; alters none that
+/// it has.
 void create(Transaction& transaction);
-/// Throws Failure unless the database has every table and view with all of its columns.
+/// Throws Failure, naming all that is lacking, unless the database has every table and view with
+/// each column that the program uses.
 void verify(Database& database);
 
 } // namespace warehouse::schema

@@ -41,6 +41,12 @@ Fields product(Type planned)
     };
 }
 
+/// A key that a table kept elsewhere need not have, since no row of it is ever pointed at.
+Field ourKey()
+{
+    return {.name = "id", .type = whole, .isOurs = true};
+}
+
 /// A document has no header table: these values are repeated on each of its lines.
 Fields header()
 {
@@ -168,7 +174,7 @@ std::vector<Table> satelliteTables()
           {"content", Type::bytes()}},
          {{{"lsh"}}}},
         {"OptLog", // the operation log: user name, user id, time and sentence
-         {{"id", whole},
+         {ourKey(),
           {"actname", Type::text(50)},
           {"logid", userId},
           {"begtime", moment},
@@ -241,10 +247,10 @@ std::vector<Table> masterTables()
         {"gsgl", {{"gsname", Type::text(200)}}}, // company titles
         {"danwei", {{"mc", Type::text(10)}}},    // units
         {"kpsq",                                 // invoice requests
-         {{"id", whole}, {"sbillno_id", whole}, {"rkid", whole}, {"zt", Type::text(10)}},
+         {ourKey(), {"sbillno_id", whole}, {"rkid", whole}, {"zt", Type::text(10)}},
          {{{"sbillno_id"}}}},
         {"dzgl", // reconciliation records
-         {{"id", whole}, {"lx", Type::text(10)}, {"ckid", whole}},
+         {ourKey(), {"lx", Type::text(10)}, {"ckid", whole}},
          {{{"ckid"}}}},
     };
 }

@@ -7,6 +7,8 @@ namespace warehouse::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 class Schema : public testing::Test {
 protected:
@@ -37,6 +39,31 @@ TEST_F(Schema, ADatabaseThatLacksAColumnIsNotOurs)
     EXPECT_NO_THROW(schema::verify(database.otherConnection()));
     database.execute(Sql("ALTER TABLE kpsq DROP COLUMN rkid"));
     EXPECT_THROW(schema::verify(database.connection()), Failure);
+}
+
+TEST(CompanysDatabase, IsRefusedForAllThatItLacksUntilTheSchemaIsAddedBesideItsOwn)
+{
+    TestDatabase database(TestDatabase::Start::WithCompanysTables);
+    database.insert("kd", {{"kd", "顺丰"}});
+    const auto lacking = [&](const char* names) {
+        return ThrowsMessage<Failure>(HasSubstr(std::string("缺少 ") + names));
+    };
+    EXPECT_THAT([&] { schema::verify(database.connection()); },
+                lacking("sorder_file、V_cprkdph、V_dusvdph、v_zrkc"));
+
+    for (int time = 0; time < 2; ++time) {
+        Transaction transaction(database.connection());
+        schema::create(transaction);
+        transaction.commit();
+        EXPECT_NO_THROW(schema::verify(database.connection()));
+    }
+    EXPECT_THAT(database.read("kd", "kd"), ElementsAre("顺丰"));
+
+    database.execute(Sql("DROP VIEW v_zrkc"));
+    database.execute(Sql("ALTER TABLE OptLog DROP COLUMN nr"));
+    database.execute(Sql("ALTER TABLE cp_fp DROP COLUMN ckid"));
+    EXPECT_THAT([&] { schema::verify(database.connection()); },
+                lacking("cp_fp.ckid、OptLog.nr、v_zrkc"));
 }
 
 TEST_F(Schema, APurchaseLineSumsItsReceiptsAndTransfersIn)

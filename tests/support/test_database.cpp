@@ -6,11 +6,14 @@
 namespace warehouse::test {
 namespace {
 
+bool onACompanysDatabase();
+
 bool hasId(const QString& table)
 {
     const auto& tables = schema::tables();
     const auto found = std::ranges::find(tables, table, &schema::Table::name);
-    return found != tables.end() && found->fields.front().name == u"id";
+    return found != tables.end() && found->fields.front().name == u"id" &&
+           !(found->fields.front().isOurs && onACompanysDatabase());
 }
 
 /// Setting the scene need not survive a power cut.
@@ -28,11 +31,69 @@ void countOnFrom(Database& server, const QString& table, const Value& id)
                 {});
 }
 
+/// Whether the tests run on a database that a company had before it had this program.
+bool onACompanysDatabase()
+{
+    return qEnvironmentVariableIsSet("WAREHOUSE_TEST_COMPANY");
+}
+
+/// How another program would declare the columns: of the plainest types, and no wider than the
+/// program's own. PostgreSQL numbers only whole-number columns.
+QString declaration(const schema::Field& field, bool onServer)
+{
+    if (field.name == u"id")
+        return onServer ? "id SERIAL PRIMARY KEY" : "id INTEGER PRIMARY KEY";
+    switch (field.type.kind) {
+    case Type::Kind::Text:
+        return QString("%1 VARCHAR(%2)").arg(field.name).arg(field.type.width);
+    case Type::Kind::Number:
+        return field.name + " NUMERIC";
+    case Type::Kind::DateTime:
+        return field.name + (onServer ? " TIMESTAMP" : " DATETIME");
+    case Type::Kind::Bytes:
+        return field.name + (onServer ? " BYTEA" : " IMAGE");
+    }
+    Q_UNREACHABLE();
+}
+
 } // namespace
 
-TestDatabase::TestDatabase() : m_sharedServer(TestServer::shared())
+void addCompanysTables(Database& database)
 {
-    connectTo(m_sharedServer ? m_sharedServer->addDatabase() : addFile());
+    Transaction transaction(database);
+    for (const schema::Table& table : schema::tables()) {
+        if (table.name == u"sorder_file") // the attachments, which only this program keeps
+            continue;
+        QStringList fields;
+        for (const schema::Field& field : table.fields) {
+            if (!field.isOurs)
+                fields << declaration(field, database.isOnServer(database.location()));
+        }
+        transaction.execute(Sql::name(
+            QString("CREATE TABLE %1 (%2)").arg(table.name, fields.join(", "))));
+    }
+    transaction.commit();
+}
+
+TestDatabase::TestDatabase(Start start) : m_sharedServer(TestServer::shared())
+{
+    if (start == Start::WithSchema && !onACompanysDatabase()) {
+        connectTo(m_sharedServer ? m_sharedServer->addDatabase() : addFile());
+        return;
+    }
+    const QString location = m_sharedServer
+                                 ? m_sharedServer->addDatabase(TestServer::Contents::Nothing)
+                                 : m_folder.filePath("test.db");
+    {
+        Database database(location, Database::IfMissing::Create);
+        addCompanysTables(database);
+        if (start == Start::WithSchema) {
+            Transaction transaction(database);
+            schema::create(transaction);
+            transaction.commit();
+        }
+    }
+    connectTo(location);
 }
 
 TestDatabase::TestDatabase(const OwnServer& server)

@@ -13,10 +13,20 @@ namespace warehouse::test {
 
 using Fields = std::map<QString, Value>;
 
+/// Makes the tables that a company's own database would have: just the columns that the program
+/// uses, of the plainest types.
+void addCompanysTables(Database& database);
+
 /// Starts with the schema and no rows: in a file or, in the tests labelled `server`, on the server.
+/// With WAREHOUSE_TEST_COMPANY set, the schema is what --create-schema adds to a company's tables.
 class TestDatabase {
 public:
-    TestDatabase();
+    enum class Start {
+        WithSchema,
+        WithCompanysTables, ///< and nothing else
+    };
+
+    explicit TestDatabase(Start start = Start::WithSchema);
     /// On a server that the test may stop, whatever its label.
     explicit TestDatabase(const OwnServer& server);
     ~TestDatabase();
