@@ -118,7 +118,8 @@ private:
     QString whereIs(const Unreadable& unreadable) const;
     std::vector<int> changedColumns(const Record& record) const;
     void refuseConflicts(Database& database) const;
-    void insert(Transaction& transaction, const Record& record) const;
+    std::vector<int> insertedColumns(const Record& record) const;
+    void insert(Transaction& transaction, std::span<const Record* const> records) const;
     void change(Transaction& transaction, const Record& record) const;
 
     std::shared_ptr<const Layout> m_layout;

@@ -11,6 +11,10 @@ bool isWritable(const Column& column)
     return !column.field.isEmpty() && column.field != u"id";
 }
 
+// Transact-SQL takes at most 1,000 rows in a VALUES list, and 2,100 parameters in a statement.
+constexpr std::size_t mostRows = 1000;
+constexpr std::size_t mostParameters = 2100;
+
 [[noreturn]] void conflict(const QString& what)
 {
     throw Failure(what + "，请重新检索后再操作。");
@@ -90,12 +94,14 @@ void Sheet::update(Transaction& transaction) const
         transaction.execute(
             Sql("DELETE FROM {} WHERE id IN ({})", Sql::name(definition().updates), ids));
     }
+    std::vector<const Record*> added;
     for (const Record& record : m_rows) {
         if (record.isNew)
-            insert(transaction, record);
+            added.push_back(&record);
         else
             change(transaction, record);
     }
+    insert(transaction, added);
 }
 
 std::vector<int> Sheet::changedColumns(const Record& record) const
@@ -135,20 +141,38 @@ void Sheet::refuseConflicts(Database& database) const
     }
 }
 
-void Sheet::insert(Transaction& transaction, const Record& record) const
+/// Nulls are left out, so that the table's defaults apply.
+std::vector<int> Sheet::insertedColumns(const Record& record) const
 {
-    // Nulls are left out, so that the table's defaults apply.
-    QStringList fields;
-    Values values;
-    for (int index = 0; const Column& column : columns()) {
-        if (const Value& content = record.values[index++];
-            isWritable(column) && !content.isNull()) {
-            fields << column.field;
-            values.push_back(content);
-        }
+    std::vector<int> inserted;
+    for (int index = 0; index < std::ssize(record.values); ++index) {
+        if (isWritable(columns()[index]) && !record.values[index].isNull())
+            inserted.push_back(index);
     }
-    transaction.execute(Sql("INSERT INTO {} ({}) VALUES ({})", Sql::name(definition().updates),
-                            Sql::name(fields.join(", ")), Sql::list(values)));
+    return inserted;
+}
+
+/// A statement for each run of new rows that fill the same columns, as many as a server takes.
+void Sheet::insert(Transaction& transaction, std::span<const Record* const> records) const
+{
+    for (std::size_t at = 0; at < records.size();) {
+        const std::vector<int> inserted = insertedColumns(*records[at]);
+        QStringList fields;
+        for (const int column : inserted)
+            fields << columns()[column].field;
+        std::vector<Sql> rows;
+        while (at < records.size() && rows.size() < mostRows &&
+               (rows.size() + 1) * inserted.size() <= mostParameters &&
+               insertedColumns(*records[at]) == inserted) {
+            Values values;
+            for (const int column : inserted)
+                values.push_back(records[at]->values[column]);
+            rows.push_back(Sql("({})", Sql::list(values)));
+            ++at;
+        }
+        transaction.execute(Sql("INSERT INTO {} ({}) VALUES {}", Sql::name(definition().updates),
+                                Sql::name(fields.join(", ")), Sql::join(rows, ", ")));
+    }
 }
 
 void Sheet::change(Transaction& transaction, const Record& record) const

@@ -1,4 +1,5 @@
 #include "data/sheet.h"
+#include "support/statement_log.h"
 #include "support/test_database.h"
 
 #include <gmock/gmock.h>
@@ -112,6 +113,29 @@ TEST_F(Sheets, AnUpdateDeletesChangesAndInserts)
     EXPECT_THAT(storedOf("D", "lsh"), ElementsAre("1"));
     EXPECT_THAT(storedOf("D", "shzt"), ElementsAre(0));
     EXPECT_THAT(storedOf("D", "a_b"), ElementsAre("A"));
+}
+
+TEST_F(Sheets, NewRowsGoInAsFewStatementsAsAServerTakesAndInTheirOrder)
+{
+    Values keyed;
+    for (int row = 0; row < 1201; ++row) {
+        const int appended = sheet.append();
+        keyed.emplace_back(QString::number(row));
+        sheet.set(appended, "dph", keyed.back());
+        sheet.set(appended, "dj", row == 1200 ? Value() : Value(row));
+    }
+    int inserts = 0;
+    database.connection().observe([&](const Sql& statement) {
+        inserts += statement.text().startsWith("INSERT") ? 1 : 0;
+    });
+    save();
+    logStatementsOf(database.connection());
+
+    EXPECT_EQ(inserts, 3); // 1,000 rows, the other 200 with a price, and the one without
+    Values stored = database.read("cp_rk", "dph", Sql("id > 4"));
+    EXPECT_EQ(stored, keyed);
+    EXPECT_THAT(storedOf("1200", "dj"), ElementsAre(Value()));
+    EXPECT_THAT(storedOf("1199", "dj"), ElementsAre(1199));
 }
 
 TEST_F(Sheets, AnotherUsersChangesToOtherCellsSurvive)

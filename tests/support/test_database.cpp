@@ -37,10 +37,16 @@ bool onACompanysDatabase()
     return qEnvironmentVariableIsSet("WAREHOUSE_TEST_COMPANY");
 }
 
-/// How another program would declare the columns: of the plainest types, and no wider than the
-/// program's own. PostgreSQL numbers only whole-number columns.
+/// How another program would declare the columns: of the plainest types, no wider than the
+/// program's own, and with the defaults that the lines rely on, as the audit state does, which no
+/// grid writes. PostgreSQL numbers only whole-number columns.
 QString declaration(const schema::Field& field, bool onServer)
 {
+    if (!field.byDefault.isNull()) {
+        schema::Field plain = field;
+        plain.byDefault = {};
+        return declaration(plain, onServer) + " DEFAULT " + embeddedDialect().literal(field.byDefault);
+    }
     if (field.name == u"id")
         return onServer ? "id SERIAL PRIMARY KEY" : "id INTEGER PRIMARY KEY";
     switch (field.type.kind) {
