@@ -125,9 +125,8 @@ TEST_F(Sheets, NewRowsGoInAsFewStatementsAsAServerTakesAndInTheirOrder)
         sheet.set(appended, "dj", row == 1200 ? Value() : Value(row));
     }
     int inserts = 0;
-    database.connection().observe([&](const Sql& statement) {
-        inserts += statement.text().startsWith("INSERT") ? 1 : 0;
-    });
+    database.connection().observe(
+        [&](const Sql& statement) { inserts += statement.text().startsWith("INSERT") ? 1 : 0; });
     save();
     logStatementsOf(database.connection());
 

@@ -45,7 +45,8 @@ QString declaration(const schema::Field& field, bool onServer)
     if (!field.byDefault.isNull()) {
         schema::Field plain = field;
         plain.byDefault = {};
-        return declaration(plain, onServer) + " DEFAULT " + embeddedDialect().literal(field.byDefault);
+        return declaration(plain, onServer) + " DEFAULT " +
+               embeddedDialect().literal(field.byDefault);
     }
     if (field.name == u"id")
         return onServer ? "id SERIAL PRIMARY KEY" : "id INTEGER PRIMARY KEY";
@@ -75,8 +76,8 @@ void addCompanysTables(Database& database)
             if (!field.isOurs)
                 fields << declaration(field, database.isOnServer(database.location()));
         }
-        transaction.execute(Sql::name(
-            QString("CREATE TABLE %1 (%2)").arg(table.name, fields.join(", "))));
+        transaction.execute(
+            Sql::name(QString("CREATE TABLE %1 (%2)").arg(table.name, fields.join(", "))));
     }
     transaction.commit();
 }
