@@ -7,8 +7,15 @@
 namespace warehouse::clearance {
 namespace {
 
+Strays findStrays(Database& database)
+{
+    return {.salesLines =
+                readCopiesOutOfStep(database, linesHolding("cp_fp"), Copied::StatusAndProgress)};
+}
+
 /// Puts the note's sales back into production where no other clearance and no dispatch holds them.
-void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& before,
+                 const Strays& strays)
 {
     reopenSales(
         transaction,
@@ -21,7 +28,9 @@ void afterDelete(Transaction& transaction, const Note& note, const Sheet& before
                           " UNION ALL {}",
                           dispatchesOfLine()),
          .copied = Copied::StatusAndProgress});
-    bringCopiesInStep(transaction, Sql("SELECT sbillno_id FROM cp_fp"), Copied::StatusAndProgress);
+    Values salesLines = strays.salesLines;
+    std::ranges::move(before.distinct("sbillno_id"), std::back_inserter(salesLines));
+    bringCopiesInStep(transaction, salesLines, linesHolding("cp_fp"), Copied::StatusAndProgress);
     clearLegacyNulls(transaction, note.table);
 }
 
@@ -35,6 +44,7 @@ Rules rules()
             .afterSave = completeSalesInProduction,
             .saveLog = logWording,
             .deleteGuard = DeleteGuard{invoiceRequestsOn, "要删除的入库单已有清库记录，不能删除！"},
+            .findStrays = findStrays,
             .afterDelete = afterDelete,
             .deleteLog = logWording};
 }

@@ -25,6 +25,33 @@ Sql differ(const Sql& a, const Sql& b)
                b, a, b, a, b);
 }
 
+QStringList copiedFields(Copied copied)
+{
+    return copied == Copied::Status ? QStringList{"ztcx"} : QStringList{"ztcx", "wcsj", "zt"};
+}
+
+Sql copyDiffers(Copied copied)
+{
+    std::vector<Sql> differences;
+    for (const QString& field : copiedFields(copied)) {
+        differences.push_back(
+            differ(Sql::name("sorderdetailht." + field), Sql::name("sorderdetail." + field)));
+    }
+    return anyOf(differences);
+}
+
+/// Has the copy lines of the sales-order lines that meet `condition` follow them, where they
+/// differ.
+void copyWhere(Transaction& transaction, const Sql& condition, Copied copied)
+{
+    std::vector<Sql> assignments;
+    for (const QString& field : copiedFields(copied))
+        assignments.push_back(Sql("{} = {}", Sql::name(field), Sql::name("sorderdetail." + field)));
+    transaction.execute(Sql("UPDATE sorderdetailht SET {} FROM sorderdetail"
+                            " WHERE sorderdetail.piid = sorderdetailht.id AND {} AND {}",
+                            Sql::join(assignments, ", "), condition, copyDiffers(copied)));
+}
+
 } // namespace
 
 void OrderTable::move(Transaction& transaction, const Sql& keys, const Values& from,
@@ -53,19 +80,38 @@ Sql salesLinesBehind(const Sql& lineIds)
 
 void bringCopiesInStep(Transaction& transaction, const Sql& lineIds, Copied copied)
 {
-    const auto fields =
-        copied == Copied::Status ? QStringList{"ztcx"} : QStringList{"ztcx", "wcsj", "zt"};
-    std::vector<Sql> assignments;
-    std::vector<Sql> differences;
-    for (const QString& field : fields) {
-        const Sql source = Sql::name("sorderdetail." + field);
-        assignments.push_back(Sql("{} = {}", Sql::name(field), source));
-        differences.push_back(differ(Sql::name("sorderdetailht." + field), source));
+    copyWhere(transaction, Sql("sorderdetail.id IN ({})", lineIds), copied);
+}
+
+Sql linesHolding(const QString& table)
+{
+    return Sql("SELECT 1 FROM {} holding WHERE holding.sbillno_id = sorderdetail.id",
+               Sql::name(table));
+}
+
+Sql linesHoldingThroughPurchase(const QString& table)
+{
+    return Sql("SELECT 1 FROM sorderdetailcg purchase JOIN {} holding"
+               " ON holding.sbillno_id = purchase.id WHERE purchase.piid = sorderdetail.id",
+               Sql::name(table));
+}
+
+Values readCopiesOutOfStep(Database& database, const Sql& holdsLine, Copied copied)
+{
+    return database.column(Sql("SELECT sorderdetail.id FROM sorderdetail"
+                               " JOIN sorderdetailht ON sorderdetailht.id = sorderdetail.piid"
+                               " WHERE {} AND EXISTS ({})",
+                               copyDiffers(copied), holdsLine),
+                           Type::number());
+}
+
+void bringCopiesInStep(Transaction& transaction, const Values& lineIds, const Sql& holdsLine,
+                       Copied copied)
+{
+    for (const Sql& lines : listsOf(lineIds)) {
+        copyWhere(transaction, Sql("sorderdetail.id IN ({}) AND EXISTS ({})", lines, holdsLine),
+                  copied);
     }
-    transaction.execute(Sql("UPDATE sorderdetailht SET {} FROM sorderdetail"
-                            " WHERE sorderdetail.piid = sorderdetailht.id"
-                            " AND sorderdetail.id IN ({}) AND {}",
-                            Sql::join(assignments, ", "), lineIds, anyOf(differences)));
 }
 
 void completeSalesOf(Transaction& transaction, const Note& note, const Values& from)

@@ -45,6 +45,17 @@ enum class Copied { Status, StatusAndProgress };
 /// Brings the copy lines of the sales-order lines `lineIds` in step, writing only those that
 /// differ.
 void bringCopiesInStep(Transaction& transaction, const Sql& lineIds, Copied copied);
+/// Selects the lines of the line table `table` that refer to `sorderdetail.id`: directly, or, on
+/// the receipt side, through the purchase-order line that they name.
+Sql linesHolding(const QString& table);
+Sql linesHoldingThroughPurchase(const QString& table);
+
+/// The sales-order lines that `holdsLine` (selecting what refers to `sorderdetail.id`) finds and
+/// whose copy lines differ. It searches all lines, and so is read before the write lock is taken.
+Values readCopiesOutOfStep(Database& database, const Sql& holdsLine, Copied copied);
+/// Brings in step the copy lines of those sales-order lines `lineIds` that `holdsLine` still finds.
+void bringCopiesInStep(Transaction& transaction, const Values& lineIds, const Sql& holdsLine,
+                       Copied copied);
 
 /// Completes the sales orders and lines that the note's lines name, if they have one of the
 /// statuses `from`, and has the copy lines follow.

@@ -42,13 +42,33 @@ void afterSave(Transaction& transaction, const Note& note, const Sheet& before)
     completeSalesOf(transaction, note, {status::inProduction, status::received});
 }
 
-void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)
+/// Sub-details whose dispatch line is gone.
+Sql orphaned()
+{
+    return Sql(
+        "ckmx.id1 IS NOT NULL AND NOT EXISTS (SELECT 1 FROM cp_ck WHERE cp_ck.id = ckmx.id1)");
+}
+
+Strays findStrays(Database& database)
+{
+    return {.salesLines =
+                readCopiesOutOfStep(database, linesHolding("cp_ck"), Copied::StatusAndProgress),
+            .subDetails = database.column(Sql("SELECT ckmx.id FROM ckmx WHERE {}", orphaned()),
+                                          Type::number())};
+}
+
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& before,
+                 const Strays& strays)
 {
     reopenUndelivered(transaction, before, Copied::StatusAndProgress);
-    bringCopiesInStep(transaction, Sql("SELECT sbillno_id FROM cp_ck"), Copied::StatusAndProgress);
+    Values salesLines = strays.salesLines;
+    std::ranges::move(before.distinct("sbillno_id"), std::back_inserter(salesLines));
+    bringCopiesInStep(transaction, salesLines, linesHolding("cp_ck"), Copied::StatusAndProgress);
     clearLegacyNulls(transaction, note.table);
-    transaction.execute(Sql("DELETE FROM ckmx WHERE id1 IS NOT NULL"
-                            " AND NOT EXISTS (SELECT 1 FROM cp_ck WHERE cp_ck.id = ckmx.id1)"));
+    for (const Sql& ids : listsOf(strays.subDetails))
+        transaction.execute(Sql("DELETE FROM ckmx WHERE id IN ({}) AND {}", ids, orphaned()));
+    for (const Sql& ids : listsOf(before.distinct("id")))
+        transaction.execute(Sql("DELETE FROM ckmx WHERE id1 IN ({}) AND {}", ids, orphaned()));
 }
 
 } // namespace
@@ -63,6 +83,7 @@ Rules rules()
             .afterSave = afterSave,
             .saveLog = LogWording{"出货单"},
             .deleteGuard = DeleteGuard{invoiceRequestsOn, "要删除的入库单已有出库记录，不能删除！"},
+            .findStrays = findStrays,
             .afterDelete = afterDelete,
             .deleteLog = LogWording{"出库单"}};
 }

@@ -64,10 +64,20 @@ Sql dispatchLinesFrom(const Note& note)
     return Sql("SELECT 1 FROM cp_ck WHERE rkid IN ({})", note.select("id"));
 }
 
-void afterDelete(Transaction& transaction, const Note& note, const Sheet& before)
+Strays findStrays(Database& database)
+{
+    return {.salesLines = readCopiesOutOfStep(database, linesHoldingThroughPurchase("cp_rk"),
+                                              Copied::StatusAndProgress)};
+}
+
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& before,
+                 const Strays& strays)
 {
     releaseSales(transaction, before, Copied::StatusAndProgress);
-    bringCopiesInStep(transaction, salesLinesBehind(Sql("SELECT sbillno_id FROM cp_rk")),
+    Values salesLines = strays.salesLines;
+    std::ranges::move(readSalesLinesBehind(transaction.database(), before.distinct("sbillno_id")),
+                      std::back_inserter(salesLines));
+    bringCopiesInStep(transaction, salesLines, linesHoldingThroughPurchase("cp_rk"),
                       Copied::StatusAndProgress);
     clearLegacyNulls(transaction, note.table);
 
@@ -90,6 +100,7 @@ Rules rules()
             .stamp = stamp,
             .afterSave = afterSave,
             .deleteGuard = DeleteGuard{dispatchLinesFrom, "要删除的入库单已有出库记录，不能删除！"},
+            .findStrays = findStrays,
             .afterDelete = afterDelete};
 }
 

@@ -20,7 +20,8 @@ Sql reconciliationsOf(const Note& note)
                note.select("sbillno_id"));
 }
 
-void afterDelete(Transaction& transaction, const Note& note, const Sheet& /*before*/)
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& /*before*/,
+                 const Strays& /*strays*/)
 {
     clearLegacyNulls(transaction, note.table);
 }

@@ -41,9 +41,19 @@ Sql dispatchLinesOfItsSales(const Note& note)
                salesLinesBehind(note.select("sbillno_id")));
 }
 
-void afterDelete(Transaction& transaction, const Note& note, const Sheet& /*before*/)
+Strays findStrays(Database& database)
 {
-    bringCopiesInStep(transaction, salesLinesBehind(Sql("SELECT sbillno_id FROM cp_rkzr")),
+    return {.salesLines = readCopiesOutOfStep(database, linesHoldingThroughPurchase("cp_rkzr"),
+                                              Copied::StatusAndProgress)};
+}
+
+void afterDelete(Transaction& transaction, const Note& note, const Sheet& before,
+                 const Strays& strays)
+{
+    Values salesLines = strays.salesLines;
+    std::ranges::move(readSalesLinesBehind(transaction.database(), before.distinct("sbillno_id")),
+                      std::back_inserter(salesLines));
+    bringCopiesInStep(transaction, salesLines, linesHoldingThroughPurchase("cp_rkzr"),
                       Copied::StatusAndProgress);
     clearLegacyNulls(transaction, note.table);
 }
@@ -61,6 +71,7 @@ Rules rules()
             .saveLog = logWording,
             .deleteGuard =
                 DeleteGuard{dispatchLinesOfItsSales, "要删除的入库单已有出库记录，不能删除！"},
+            .findStrays = findStrays,
             .afterDelete = afterDelete,
             .deleteLog = logWording};
 }

@@ -87,9 +87,11 @@ TEST_F(Clearance, TheDeleteReopensOnlyCompletedSalesThatTheNoteAloneHeld)
     const Order generated = scene.addOrder(); // its dispatch line names only the order line
     const Order received = scene.addOrder();
     const Order unrelated = scene.addOrder();
+    const Order elsewhere = scene.addOrder(); // whose copy all the same follows its line
     for (const Order& held : {order, shared, dispatched, generated, received})
         scene.addLine("cp_fp", "F1", held);
     scene.addLine("cp_fp", "F2", shared);
+    scene.addLine("cp_fp", "F2", elsewhere);
     scene.addLine("cp_ck", "D1", dispatched);
     scene.addLine("cp_ck", "D1", generated, {{"sbillno", ""}});
     for (const Order& completed : {order, shared, dispatched, generated, unrelated})
@@ -105,7 +107,7 @@ TEST_F(Clearance, TheDeleteReopensOnlyCompletedSalesThatTheNoteAloneHeld)
     EXPECT_THAT(scene.salesStatuses(received), Each("已入库"));
     EXPECT_THAT(scene.salesStatuses(unrelated), Each("已完成"));
     EXPECT_THAT(scene.read("sorderdetailht", "id", Sql("zt = '9'")),
-                ElementsAre(order.copyLine, shared.copyLine));
+                ElementsAre(order.copyLine, shared.copyLine, elsewhere.copyLine));
 }
 
 TEST_F(Clearance, AnInvoiceRequestOnOneOfItsLinesForbidsTheDelete)

@@ -181,6 +181,7 @@ TEST_F(Dispatch, AnInvoiceRequestForbidsTheDeleteWhichOtherwiseTakesTheSubDetail
     test::press(*subDetails, "保存");
     EXPECT_EQ(subDetails->objectName(), "w_ckmx");
     EXPECT_THAT(scene.read("ckmx", "id1"), ElementsAre(other, line));
+    scene.insert("ckmx", {{"id1", 999999}}); // under a line that another delete left behind
 
     for (const char* number : {"D1", "D2"}) {
         load(number);

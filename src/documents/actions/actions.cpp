@@ -110,6 +110,7 @@ void stampCourier(Sheet& lines, const Row& header)
 bool deleteNote(Host& host, const Rules& rules, const Row& header)
 {
     const Note note = noteOf(rules, header);
+    const Strays strays = rules.findStrays ? rules.findStrays(host.database()) : Strays{};
 
     Transaction transaction(host.database());
     const Sheet before = readListedNote(host.database(), note, header);
@@ -117,7 +118,7 @@ bool deleteNote(Host& host, const Rules& rules, const Row& header)
         return false;
     transaction.execute(Sql("DELETE FROM {} WHERE {}", Sql::name(note.table), note.lines()));
     if (rules.afterDelete)
-        rules.afterDelete(transaction, note, before);
+        rules.afterDelete(transaction, note, before, strays);
     transaction.commit();
 
     if (rules.deleteLog)

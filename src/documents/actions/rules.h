@@ -16,6 +16,13 @@ struct DeleteGuard {
     QString refusal;
 };
 
+/// What a delete finds out of step before it takes the write lock, by searching whole tables; under
+/// the lock it looks at these again, and at its own note's.
+struct Strays {
+    Values salesLines; ///< whose copy lines differ
+    Values subDetails; ///< whose line is gone
+};
+
 /// Only `table`, `partner` and `visibleTo` must be given.
 struct Rules {
     /// Runs in the action's transaction, once the lines are written or gone. `before` holds `id`,
@@ -43,7 +50,9 @@ struct Rules {
     std::optional<LogWording> saveLog;
 
     std::optional<DeleteGuard> deleteGuard;
-    FollowUp afterDelete = nullptr;
+    Strays (*findStrays)(Database& database) = nullptr;
+    void (*afterDelete)(Transaction& transaction, const Note& note, const Sheet& before,
+                        const Strays& strays) = nullptr;
     std::optional<LogWording> deleteLog;
 };
 
