@@ -52,7 +52,7 @@ TEST(CompanysDatabase, IsRefusedForAllThatItLacksUntilTheSchemaIsAddedBesideItsO
                 lacking("sorder_file、V_cprkdph、V_dusvdph、v_zrkc"));
 
     for (int time = 0; time < 2; ++time) {
-        Transaction transaction(database.connection());
+        Transaction transaction(database.otherConnection()); // its statements are no Transact-SQL
         schema::create(transaction);
         transaction.commit();
         EXPECT_NO_THROW(schema::verify(database.connection()));

@@ -1,5 +1,6 @@
 // A start that cannot succeed ends in one message that names the thing, and changes nothing.
 #include "data/database.h"
+#include "data/schema.h"
 #include "system/program.h"
 
 namespace warehouse::test {
@@ -69,8 +70,13 @@ TEST_F(BadInput, AFileThatIsNotOurDatabase)
     }
     for (const QString name : {"missing.db", "letter.txt", "empty.db", "older.db", "/usr"})
         expectRefusal({"--database", name}, name);
-    for (const QString name : {"letter.txt", "older.db"})
-        expectRefusal({"--create-schema", "--database", name}, name);
+    expectRefusal({"--database", "older.db"}, "不是本程序的数据库：缺少 dzgl");
+    expectRefusal({"--create-schema", "--database", "letter.txt"}, "letter.txt");
+
+    // It adds what is missing, and leaves what is there.
+    EXPECT_EQ(run({"--create-schema", "--database", "older.db"}).exitCode, 0);
+    Database older(home.filePath("older.db"));
+    EXPECT_NO_THROW(schema::verify(older));
 }
 
 TEST_F(BadInput, APasswordInPlaceOfADataSourceIsNotRepeated)
