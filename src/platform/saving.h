@@ -6,7 +6,8 @@
 
 namespace warehouse {
 
-/// Writes all of `content`, or throws Failure and leaves an earlier file as it was.
+/// Writes all of `content` and brings it to the disk, or throws Failure and leaves an earlier file
+/// as it was.
 void writeFile(const QString& path, const QByteArray& content);
 
 } // namespace warehouse
