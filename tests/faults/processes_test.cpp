@@ -1,6 +1,7 @@
 // Real processes that work at the same moment, or are killed at the worst one.
 #include "support/desk/desk.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 
