@@ -135,7 +135,6 @@ void generate(const QString& location, const std::vector<Sql>& recipe)
         for (const Sql& statement : recipe)
             transaction.execute(statement);
         transaction.commit();
-        database.rows(Sql("PRAGMA journal_mode = WAL"), {});
     }
     QFile::rename(draft, location);
 }

@@ -1,10 +1,10 @@
 // The benchmark. docs/performance.md says what it measures and what it has found.
 #include "bench/benchmark.h"
 #include "platform/look.h"
+#include "platform/saving.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QSaveFile>
 
 #include <iostream>
 
@@ -36,13 +36,11 @@ void run(const QDir& folder, const Scale& scale, const QStringList& kinds)
             benchmark.measure(kind);
     }
 
-    QSaveFile file(folder.filePath("bench.csv"));
-    file.open(QIODevice::WriteOnly);
-    QTextStream csv(&file);
+    QString text;
+    QTextStream csv(&text);
     benchmark.results().writeCsv(csv);
     csv.flush();
-    if (!file.commit())
-        throw Failure(file.fileName() + ": " + file.errorString());
+    writeFile(folder.filePath("bench.csv"), text.toUtf8());
 }
 
 } // namespace

@@ -33,11 +33,27 @@ FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissin
     if (!driver().open())
         fail(driver().lastError());
     configure(dialect().limitWaiting(lockPatience));
-
-    // The journal mode stays with the file, and a file that may not be ours is left as it is.
-    if (isNew)
-        configure(Sql("PRAGMA journal_mode = WAL"));
+    keepRollbackJournal();
     configure(Sql("PRAGMA synchronous = FULL"));
+}
+
+/// A write-ahead log is guarded by locks that the process holds for as long as it has the file
+/// open, and that it loses whenever it closes any descriptor of the file, as a file dialog does.
+/// A log that has stayed with the file from an earlier release is moved into it here. While
+/// another program has the file open in that mode, it cannot be, and the file is not used.
+void FileConnection::keepRollbackJournal()
+{
+    QSqlQuery query(driver());
+    const auto modeAfter = [&](const char* pragma) {
+        return query.exec(pragma) && query.next() ? query.value(0).toString() : QString();
+    };
+    if (modeAfter("PRAGMA journal_mode = DELETE") == u"delete")
+        return;
+    if (query.lastError().isValid() && !isBusy(query.lastError()))
+        fail(query.lastError());
+    if (modeAfter("PRAGMA journal_mode") != u"wal")
+        throw Locked(); // by someone who is committing, in a file that has a rollback journal
+    throw Failure("另一个程序（也许是其他电脑上的旧版本）正以预写日志方式打开这个文件，请先退出它");
 }
 
 /// While others are committing, the lock is changing hands and our turn will come. Patience runs
@@ -47,9 +63,9 @@ void FileConnection::begin()
     if (lockWithin(0ms))
         return;
     const QDeadlineTimer deadline(longestQueue);
-    for (Value seen = version(); !lockWithin(lockPatience);) {
-        const Value before = std::exchange(seen, version());
-        if (seen == before || deadline.hasExpired())
+    for (auto seen = version(); !lockWithin(lockPatience);) {
+        const auto before = std::exchange(seen, version());
+        if ((seen && seen == before) || deadline.hasExpired())
             throw Locked();
     }
 }
@@ -73,9 +89,16 @@ bool FileConnection::lockWithin(std::chrono::milliseconds patience)
     return !error.isValid();
 }
 
-Value FileConnection::version()
+/// While another connection commits, its lock keeps the file from being read at all.
+std::optional<qint64> FileConnection::version()
 {
-    return select(Sql("PRAGMA data_version"), {Type::number()}).front().front();
+    configure(dialect().limitWaiting(0ms));
+    QSqlQuery query(driver());
+    const bool isRead = query.exec("PRAGMA data_version") && query.next();
+    configure(dialect().limitWaiting(lockPatience));
+    if (!isRead && !isBusy(query.lastError()))
+        fail(query.lastError());
+    return isRead ? std::optional(query.value(0).toLongLong()) : std::nullopt;
 }
 
 void FileConnection::diagnose(const QSqlError& error)

@@ -17,10 +17,11 @@ public:
     void rollBack() noexcept override { driver().rollback(); }
 
 private:
+    void keepRollbackJournal();
     void diagnose(const QSqlError& error) override;
     bool lockWithin(std::chrono::milliseconds patience);
-    /// Changes whenever another connection commits.
-    Value version();
+    /// Changes whenever another connection commits, and is nothing while one is committing.
+    std::optional<qint64> version();
 };
 
 } // namespace warehouse

@@ -5,6 +5,7 @@
 #include "platform/grid.h"
 #include "platform/look.h"
 #include "platform/messages.h"
+#include "platform/saving.h"
 
 #include <QBoxLayout>
 #include <QFileDialog>

@@ -1,10 +1,7 @@
 #include "host/files.h"
 
-#include "data/failure.h"
-
 #include <QFileDialog>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace warehouse {
 namespace {
@@ -29,13 +26,6 @@ std::optional<QString> askWhereToSave(QWidget* parent, const QString& title,
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.selectedFiles().front();
-}
-
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Failure(QString("无法写入 %1：%2").arg(path, file.errorString()));
 }
 
 } // namespace warehouse

@@ -14,7 +14,4 @@ namespace warehouse {
 std::optional<QString> askWhereToSave(QWidget* parent, const QString& title,
                                       const QString& proposal, const QString& filter = {});
 
-/// Writes all of `content`, or throws Failure and leaves an earlier file as it was.
-void writeFile(const QString& path, const QByteArray& content);
-
 } // namespace warehouse

@@ -8,6 +8,7 @@
 #include "host/print_setup.h"
 #include "host/spreadsheet.h"
 #include "platform/messages.h"
+#include "platform/saving.h"
 
 #include <QDesktopServices>
 

@@ -2,6 +2,7 @@
 
 #include "data/failure.h"
 #include "platform/report_pages.h"
+#include "platform/saving.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>
@@ -29,15 +30,6 @@ void adaptForSetUp(QPrintDialog& dialog)
         if (auto* control = dialog.findChild<QWidget*>(name))
             control->hide();
     }
-}
-
-/// Qt does not notice when the disk fills up under a PDF file.
-bool isWholePdf(const QString& path)
-{
-    constexpr int tail = 16;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.size() > tail && file.seek(file.size() - tail) &&
-           file.read(tail).contains("%%EOF");
 }
 
 } // namespace
@@ -93,13 +85,15 @@ bool Printer::settleDestination(QWidget* parent)
     return true;
 }
 
+/// A PDF file is made whole before it takes the place of the earlier one.
 void Printer::print()
 {
+    if (printsToFile()) {
+        writeFile(m_printer.outputFileName(), pdfOf(m_printer.copyCount()));
+        return;
+    }
     draw(m_printer, m_printer.supportsMultipleCopies() ? 1 : m_printer.copyCount());
-    if (!printsToFile())
-        checkLastJob();
-    else if (!isWholePdf(m_printer.outputFileName()))
-        throw Failure("无法写入文件 " + m_printer.outputFileName());
+    checkLastJob();
 }
 
 std::unique_ptr<RawJob> Printer::openRawJob() const
@@ -109,12 +103,20 @@ std::unique_ptr<RawJob> Printer::openRawJob() const
 
 void Printer::printOnContinuousPaper(RawJob& job) const
 {
+    job.send(QByteArray(continuousPaperCodes, sizeof continuousPaperCodes),
+             pdfOf(m_printer.copyCount()));
+}
+
+QByteArray Printer::pdfOf(int copies) const
+{
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setPageLayout(paper());
-    draw(writer, m_printer.copyCount());
-    job.send(QByteArray(continuousPaperCodes, sizeof continuousPaperCodes), pdf.data());
+    writer.setTitle(m_printer.docName());
+    writer.setCreator(m_printer.creator());
+    draw(writer, copies);
+    return pdf.data();
 }
 
 std::vector<int> Printer::pageSequence(int pageCount, int copies) const

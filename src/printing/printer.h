@@ -35,6 +35,7 @@ public:
 
 private:
     bool printsToFile() const { return m_printer.outputFormat() == QPrinter::PdfFormat; }
+    QByteArray pdfOf(int copies) const;
     std::vector<int> pageSequence(int pageCount, int copies) const;
     void draw(QPagedPaintDevice& device, int copies) const;
 

@@ -1,6 +1,7 @@
 // Real processes that work at the same moment, or are killed at the worst one.
 #include "support/desk/desk.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QThread>
 
@@ -57,6 +58,15 @@ protected:
         return linesOf.size();
     }
 
+    /// What another process finds in the file: the integrity check and the number of dispatch
+    /// lines.
+    std::string checkedElsewhere()
+    {
+        auto checker = start(1, {"check"});
+        EXPECT_TRUE(succeeds(checker.front()));
+        return checker.front().readAllStandardOutput().split('\n').value(1).toStdString();
+    }
+
     static constexpr int patienceMs = 120'000;
     Scene scene;
 };
@@ -105,6 +115,43 @@ TEST_F(Processes, GeneratingAtOnceCopiesEachLineOnce)
     for (QProcess& workstation : start(4, {"generate", "R1"}))
         EXPECT_TRUE(succeeds(workstation));
     EXPECT_EQ(scene.read("cp_ck", "rkid"), scene.read("cp_rk", "id"));
+}
+
+/// A file dialog opens the files that it lists, to guess their types, and so does attaching a file.
+/// Closing it drops every lock that the process holds on the file.
+TEST_F(Processes, AGlanceAtTheFileLosesNoCommit)
+{
+    if (scene.isOnServer())
+        GTEST_SKIP() << "the server's files are not ours to open";
+    QFile glance(scene.connection().location());
+    ASSERT_TRUE(glance.open(QIODevice::ReadOnly));
+    glance.read(512);
+    glance.close();
+
+    EXPECT_TRUE(succeeds(start(1, {"dispatch", "1"}).front())); // saves and leaves
+    scene.addLine("cp_ck", "D1", scene.addOrder());
+    EXPECT_EQ(checkedElsewhere(), "ok 4");
+    EXPECT_EQ(scene.read("cp_ck", "lsh").size(), 4);
+}
+
+/// Such a program, perhaps an earlier release on another workstation, keeps the file in WAL mode.
+TEST_F(Processes, AFileThatAnotherProgramKeepsInWalModeIsUsedOnlyOnceItIsSwitched)
+{
+    if (scene.isOnServer())
+        GTEST_SKIP() << "the server keeps its own journal";
+    const QString location = scene.connection().location();
+    auto other = start(1, {"keep-log"});
+    ASSERT_TRUE(other.front().waitForReadyRead(patienceMs));
+
+    EXPECT_THAT([&] { Database{location}; },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("正以预写日志方式打开")));
+    other.front().write("\n");
+    EXPECT_TRUE(succeeds(other.front()));
+
+    Database switched(location);
+    EXPECT_EQ(switched.value(Sql("PRAGMA journal_mode"), Type::text(0)).text(), "delete");
+    scene.addLine("cp_ck", "D1", scene.addOrder());
+    EXPECT_EQ(checkedElsewhere(), "ok 1");
 }
 
 } // namespace

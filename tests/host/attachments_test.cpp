@@ -1,5 +1,6 @@
 // The attachments window.
 #include "host/office.h"
+#include "support/full_folder.h"
 
 namespace warehouse::test {
 namespace {
@@ -94,6 +95,26 @@ TEST_F(Attaching, OneThatAnotherUserRemovedIsNotSavedOutAsAnEmptyFile)
 
     EXPECT_THAT(boxes.take(), ElementsAre("系统提示: 另存附件失败！"));
     EXPECT_FALSE(QFile::exists(folder.filePath("copy")));
+}
+
+TEST_F(Attaching, AFullDiskIsReportedAndLeavesTheEarlierFileWhole)
+{
+    FullFolder full;
+    if (!full.whyNot().isEmpty())
+        GTEST_SKIP() << full.whyNot().toStdString();
+    open("w_sorder_file", "edit,shdfj,N1");
+    add(fileWith("scan", QByteArray(10'000, 's')));
+    click(list(), {0, "filename"});
+    const QString file = full.fillWith("scan", "earlier");
+    chooseNextFile(file);
+    boxes.willAnswer({"是(&Y)"});
+    press(window(), "另存为");
+
+    // after the question to replace it
+    EXPECT_EQ(boxes.take().value(1), "系统提示: 另存附件失败！");
+    EXPECT_TRUE(boxes.lastReason.contains(file)) << boxes.lastReason.toStdString();
+    EXPECT_EQ(full.contentOf("scan"), "earlier");
+    EXPECT_THAT(full.files(), ElementsAre("scan"));
 }
 
 } // namespace

@@ -1,14 +1,10 @@
 // The spreadsheet export, read back by openpyxl.
 #include "data/format.h"
 #include "host/office.h"
+#include "support/full_folder.h"
 
 #include <QFileDialog>
 #include <QProcess>
-#include <QScopeGuard>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 namespace warehouse::test {
 namespace {
@@ -83,21 +79,18 @@ TEST_F(Export, ANameCannotChangeTheFolder)
 
 TEST_F(Export, AFullDiskIsReportedAndLeavesTheEarlierFileWhole)
 {
-    chooseNextFile(fileWith("note.xlsx", "earlier"));
+    FullFolder full;
+    if (!full.whyNot().isEmpty())
+        GTEST_SKIP() << full.whyNot().toStdString();
+    const QString file = full.fillWith("note.xlsx", "earlier");
+    chooseNextFile(file);
     boxes.willAnswer({"是(&Y)"});
-    {
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const auto restore = qScopeGuard([&] { setrlimit(RLIMIT_FSIZE, &usual); });
-        const rlimit nearlyFull{2000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &nearlyFull);
-        host->uf_dw_to_excel(worksheet);
-    }
+    host->uf_dw_to_excel(worksheet); // of less than 16 KB
 
     EXPECT_EQ(boxes.take().value(1), "系统提示: 导出失败！"); // after the question to replace it
-    EXPECT_EQ(contentOf("note.xlsx"), "earlier");
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files), ElementsAre("note.xlsx"));
+    EXPECT_TRUE(boxes.lastReason.contains(file)) << boxes.lastReason.toStdString();
+    EXPECT_EQ(full.contentOf("note.xlsx"), "earlier");
+    EXPECT_THAT(full.files(), ElementsAre("note.xlsx"));
 }
 
 TEST_F(Export, AFolderThatTakesNoFileIsReported)

@@ -3,6 +3,7 @@
 #include "printing/preview.h"
 #include "printing/print_server.h"
 #include "printing/print_window.h"
+#include "support/full_folder.h"
 #include "support/hands.h"
 #include "support/message_boxes.h"
 #include "support/pdf.h"
@@ -269,6 +270,24 @@ TEST_F(PrintWindow, ThePrinterSetUpChoosesFilePagesAndCopiesAndPrintsNothingYet)
     folder.remove();
     press("打印出库单");
     EXPECT_THAT(boxes.take(), ElementsAre("提示: 打印失败！"));
+}
+
+TEST_F(PrintWindow, AFullDiskIsReportedAndLeavesTheEarlierFileWhole)
+{
+    FullFolder full;
+    if (!full.whyNot().isEmpty())
+        GTEST_SKIP() << full.whyNot().toStdString();
+    open();
+    file = full.fillWith("note.pdf", "earlier");
+    inNextDialog(
+        [&](QDialog& dialog) { control<QLineEdit>(dialog, "fileNameEdit").setText(file); });
+    boxes.willAnswer({"是(&Y)"});
+    press("打印出库单");
+
+    EXPECT_EQ(boxes.take().value(1), "提示: 打印失败！"); // after the question to replace it
+    EXPECT_TRUE(boxes.lastReason.contains(file)) << boxes.lastReason.toStdString();
+    EXPECT_EQ(full.contentOf("note.pdf"), "earlier");
+    EXPECT_THAT(full.files(), ElementsAre("note.pdf"));
 }
 
 TEST_F(PrintWindow, PrintsOnTheDefaultPrinterAndSaysWhenItRefuses)

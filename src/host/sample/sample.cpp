@@ -11,7 +11,6 @@
 namespace warehouse {
 namespace {
 
-/// Closing the database at the end moves all that its write-ahead log holds into the file.
 void writeDraft(const QString& path, const std::function<void(Database&)>& approve)
 {
     Database draft(path, Database::IfMissing::Create);
@@ -30,9 +29,9 @@ bool install(const QString& draft, const QString& path)
         return false;
     if (QFile::exists(path))
         return true;
-    // The log of a sample that was deleted would be played into the new one.
-    QFile::remove(path + "-wal");
-    QFile::remove(path + "-shm");
+    // The journal or the log of a sample that was deleted would be played into the new one.
+    for (const char* beside : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + beside);
     return QFile::copy(draft, path);
 }
 

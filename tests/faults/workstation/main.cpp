@@ -4,6 +4,11 @@
 //                                                       order of its own, and dies at that
 //                                                       statement
 //     workstation DATABASE generate RECEIPT             generates dispatch lines from a receipt
+//     workstation DATABASE check                        prints the file's integrity check and its
+//                                                       number of dispatch lines
+//     workstation DATABASE keep-log                     opens the file as a program that keeps a
+//                                                       write-ahead log, and leaves when it reads
+//                                                       another line
 //
 // It prints a line when it is ready, and starts when it has read one.
 #include "dispatch/window.h"
@@ -12,6 +17,8 @@
 #include "support/test_host.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <csignal>
 #include <iostream>
@@ -61,12 +68,37 @@ void generate(Host& host, const QString& number)
     });
 }
 
+void check(Database& database)
+{
+    std::cout << database.value(Sql("PRAGMA integrity_check"), Type::text(0)).text().toStdString()
+              << ' ' << database.count(Sql("SELECT COUNT(*) FROM cp_ck")) << '\n';
+}
+
+/// Some other program, which holds a lock on the file for as long as it has it open.
+void keepLog(const QString& path)
+{
+    QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE");
+    other.setDatabaseName(path);
+    QSqlQuery query(other.open() ? other : QSqlDatabase());
+    if (!query.exec("PRAGMA journal_mode = WAL") || !query.next() || query.value(0) != "wal" ||
+        !query.exec("SELECT COUNT(*) FROM cp_ck"))
+        throw std::runtime_error("cannot keep a write-ahead log");
+    std::cout << "holding\n" << std::flush;
+    std::cin.get();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 try {
     const QCoreApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(2) == u"keep-log") {
+        std::cout << "ready\n" << std::flush;
+        std::cin.get();
+        keepLog(arguments.value(1));
+        return 0;
+    }
     Database database(arguments.value(1));
     test::TestHost host(database, {});
     const Kind kind = dispatch::kind(host.settings());
@@ -76,6 +108,8 @@ try {
 
     if (arguments.value(2) == u"generate") {
         generate(host, arguments.value(3));
+    } else if (arguments.value(2) == u"check") {
+        check(database);
     } else {
         for (int note = 0; note < arguments.value(3).toInt(); ++note)
             dispatchNote(host, kind, arguments.value(4).toInt());
