@@ -2,8 +2,8 @@
 #include "platform/date_field.h"
 #include "support/desk/kind_cases.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QCompleter>
 #include <QLineEdit>
 
 namespace warehouse::test {
@@ -60,8 +60,13 @@ TEST_P(Listing, ThePartnerFilterOffersAndCompletesTheKindsOwnPartners)
     EXPECT_EQ(partners.currentText(), "");
 
     type(*window, kind().isForCustomers ? "nf" : "nb");
-    EXPECT_EQ(partners.completer()->completionModel()->index(0, 0).data(),
-              kind().isForCustomers ? "C02:南贸" : "S02:宁衣");
+    EXPECT_THAT(offeredChoices(*window),
+                ElementsAre(kind().isForCustomers ? "C02:南贸" : "S02:宁衣"));
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr); // which would take the keys
+    key(*window, Qt::Key_Down);
+    key(*window, Qt::Key_Return);
+    EXPECT_EQ(partners.currentText(), kind().isForCustomers ? "C02:南贸" : "S02:宁衣");
+    EXPECT_THAT(offeredChoices(*window), IsEmpty());
 }
 
 TEST_P(Listing, AClerkSeesTheNotesOfHisOwnRegionOnly)

@@ -1,11 +1,10 @@
 #include "documents/windows/partner_filter.h"
 
+#include "platform/choice_list.h"
 #include "platform/messages.h"
 
-#include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QStringListModel>
 
 namespace warehouse {
 namespace {
@@ -15,8 +14,7 @@ const QString everyone = "全部";
 } // namespace
 
 PartnerFilter::PartnerFilter(Host& host, QString table, Partner partner, QWidget* parent)
-    : QComboBox(parent), m_host(host), m_table(std::move(table)), m_partner(std::move(partner)),
-      m_proposals(new QStringListModel(this))
+    : QComboBox(parent), m_host(host), m_table(std::move(table)), m_partner(std::move(partner))
 {
     setObjectName("ddlb_3");
     setEditable(true);
@@ -25,12 +23,13 @@ PartnerFilter::PartnerFilter(Host& host, QString table, Partner partner, QWidget
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(14);
 
-    auto* typeAhead = new QCompleter(m_proposals, this);
-    typeAhead->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-    setCompleter(nullptr);
-    lineEdit()->setCompleter(typeAhead);
-    typeAhead->setWidget(this);
+    setCompleter(nullptr); // its pop-up would take the keys past the input method
     connect(lineEdit(), &QLineEdit::textEdited, this, &PartnerFilter::ue_editchange);
+}
+
+PartnerFilter::~PartnerFilter()
+{
+    delete m_proposals;
 }
 
 std::optional<QString> PartnerFilter::chosenCode() const
@@ -71,8 +70,58 @@ void PartnerFilter::refill()
 
 void PartnerFilter::ue_editchange(const QString& typed)
 {
-    attempt(this, readFailed,
-            [&] { m_proposals->setStringList(m_host.uf_auto2a(m_partner, typed)); });
+    Choices proposals;
+    if (!attempt(this, readFailed, [&] {
+            for (const QString& partner : m_host.uf_auto2a(m_partner, typed))
+                proposals.push_back({.shown = partner});
+        }))
+        return;
+    if (!m_proposals) {
+        m_proposals = new ChoiceList(window());
+        connect(m_proposals, &QListWidget::itemClicked, this, &PartnerFilter::takeProposal);
+    }
+    m_proposals->open(std::move(proposals), this);
+}
+
+void PartnerFilter::takeProposal()
+{
+    if (const auto proposal = m_proposals->marked())
+        setEditText(proposal->shown);
+    m_proposals->hide();
+}
+
+bool PartnerFilter::areProposalsOpen() const
+{
+    return m_proposals && !m_proposals->isHidden();
+}
+
+/// While proposals show, the arrows mark one, Enter takes it and Esc closes them.
+void PartnerFilter::keyPressEvent(QKeyEvent* event)
+{
+    if (!areProposalsOpen())
+        return QComboBox::keyPressEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_proposals->moveMark(event->key() == Qt::Key_Up ? -1 : 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        takeProposal();
+        break;
+    case Qt::Key_Escape:
+        m_proposals->hide();
+        break;
+    default:
+        QComboBox::keyPressEvent(event);
+    }
+}
+
+void PartnerFilter::focusOutEvent(QFocusEvent* event)
+{
+    if (m_proposals)
+        m_proposals->hide();
+    QComboBox::focusOutEvent(event);
 }
 
 } // namespace warehouse
