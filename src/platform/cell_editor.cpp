@@ -4,6 +4,8 @@
 #include "data/format.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -63,6 +65,17 @@ void CellEditor::showContent(const Choice& content)
 bool CellEditor::isChanged() const
 {
     return text() != m_content.shown || (m_taken && m_taken->stored != m_content.stored);
+}
+
+void CellEditor::finishComposing()
+{
+    if (m_isComposing && hasFocus())
+        QGuiApplication::inputMethod()->commit();
+    if (m_isComposing) {
+        QGuiApplication::inputMethod()->reset();
+        m_isComposing = false;
+        revert();
+    }
 }
 
 Value CellEditor::value() const
@@ -158,6 +171,12 @@ bool CellEditor::steerList(const QKeyEvent& key)
     default:
         return false;
     }
+}
+
+void CellEditor::inputMethodEvent(QInputMethodEvent* event)
+{
+    QLineEdit::inputMethodEvent(event);
+    m_isComposing = !event->preeditString().isEmpty();
 }
 
 void CellEditor::hideEvent(QHideEvent* event)

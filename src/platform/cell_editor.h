@@ -23,6 +23,9 @@ public:
     void showContent(const Choice& content);
     void revert() { showContent(m_content); }
     bool isChanged() const;
+    /// Commits what the input method is composing, or, if it keeps that to itself, takes back
+    /// what was typed. Until then the text lacks what the user sees.
+    void finishComposing();
     /// What the text stands for. Throws Failure if the column does not accept it.
     Value value() const;
 
@@ -40,6 +43,7 @@ signals:
     void chosen();
 
 protected:
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
@@ -54,6 +58,7 @@ private:
     /// What the text stands for until it is typed over: two choices may read alike.
     std::optional<Choice> m_taken;
     QAction* m_arrow;
+    bool m_isComposing = false;
     QPointer<ChoiceList> m_list; ///< a child of the window, so that the grid does not clip it
 };
 

@@ -5,8 +5,10 @@
 #include "platform/grid_model.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 
 namespace warehouse {
@@ -41,12 +43,22 @@ Grid::Grid(const QString& name, SheetDefinition definition, Database& database, 
     disconnect(headings, SIGNAL(sectionPressed(int)), this, nullptr);
     disconnect(headings, SIGNAL(sectionEntered(int)), this, nullptr);
     connect(headings, &QHeaderView::sectionClicked, this, &Grid::sortBy);
+    connect(headings, &QHeaderView::sectionResized, this, [this](int section) {
+        if (!m_isFitting)
+            m_draggedColumns.insert(m_model->column(section).name);
+    });
 
     m_editor->installEventFilter(this);
+    m_followingFocus = connect(qApp, &QApplication::focusChanged, this, &Grid::focusMoved);
     connect(m_editor, &CellEditor::chosen, this, &Grid::acceptText);
     connect(m_editor, &CellEditor::textEdited, this,
             [this](const QString& text) { emit editChanged(currentCell(), text); });
     clear();
+}
+
+Grid::~Grid()
+{
+    disconnect(m_followingFocus); // the focus moves while the widgets go
 }
 
 const Sheet& Grid::sheet() const
@@ -78,6 +90,9 @@ void Grid::change(const std::function<void(Sheet&)>& edit)
         widenForRows(rowsBefore, rowsMeasured);
     if (const auto row = key ? sheet().find(*key) : std::nullopt)
         makeCurrent(*row, current.column());
+    else if (key && !sheet().isEmpty()) // its row is gone: the neighbour takes its place
+        makeCurrent(std::min(current.row(), sheet().rowCount() - 1), current.column());
+    reopenIfKeyed();
 }
 
 void Grid::set(int row, const QString& column, const Value& value)
@@ -111,6 +126,7 @@ void Grid::highlight(int row)
 {
     stopEditing();
     makeCurrent(row, std::max(0, currentIndex().column()));
+    reopenIfKeyed();
 }
 
 /// Scrolls to the row but not sideways, away from the columns that the user is looking at.
@@ -175,10 +191,19 @@ void Grid::fitColumns()
         const Column& column = m_model->column(section);
         const QString besideSortArrow = column.heading + u'字';
         const bool isTypedIn = column.tabOrder > 0 && !column.isCheckBox;
-        setColumnWidth(section,
-                       std::max(widthFor(besideSortArrow), isTypedIn ? widthFor(roomToType) : 0));
+        fitColumn(section,
+                  std::max(widthFor(besideSortArrow), isTypedIn ? widthFor(roomToType) : 0));
     }
     widenForRows(0, rowsMeasured);
+}
+
+/// Unless the user has dragged the column's edge: that width stays as long as the window.
+void Grid::fitColumn(int section, int width)
+{
+    if (m_draggedColumns.contains(m_model->column(section).name))
+        return;
+    const QScopedValueRollback fitting(m_isFitting, true);
+    setColumnWidth(section, width);
 }
 
 int Grid::widthFor(const QString& text) const
@@ -192,7 +217,7 @@ void Grid::widenFor(const QModelIndex& index)
     if (!index.isValid())
         return;
     if (const int width = widthFor(index.data().toString()); width > columnWidth(index.column()))
-        setColumnWidth(index.column(), width);
+        fitColumn(index.column(), width);
 }
 
 /// And for the totals, which have grown with them.
@@ -219,10 +244,14 @@ void Grid::sortBy(int section)
 void Grid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
+    QPainter painter(viewport());
     if (sheet().isEmpty()) {
-        QPainter painter(viewport());
         painter.setPen(palette().placeholderText().color());
         painter.drawText(viewport()->rect(), Qt::AlignCenter, m_hint);
+    }
+    if (hasFocus() && !currentIndex().isValid()) { // the current cell shows it otherwise
+        painter.setPen(QPen(palette().highlight().color(), 2));
+        painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
     }
 }
 

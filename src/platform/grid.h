@@ -30,6 +30,7 @@ class Grid final : public QTableView {
 public:
     /// The database is read only to fill a drop-down that is being entered.
     Grid(const QString& name, SheetDefinition definition, Database& database, QWidget* parent);
+    ~Grid() override;
 
     const Sheet& sheet() const;
     /// Shows other rows, none of them highlighted. What was being typed is dropped.
@@ -103,6 +104,7 @@ private:
     int tabOrderOf(const Column& column) const;
     void makeCurrent(int row, int section);
     void fitColumns();
+    void fitColumn(int section, int width);
     int widthFor(const QString& text) const;
     void widenFor(const QModelIndex& index);
     void widenForRows(int first, int count);
@@ -110,6 +112,7 @@ private:
 
     // grid_editing.cpp
     bool isEditing() const;
+    void reopenIfKeyed();
     void moveTo(const QModelIndex& index);
     void openEditor();
     void showContentInEditor();
@@ -117,6 +120,7 @@ private:
     void toggle(const Cell& cell);
     void click(const QModelIndex& index);
     void editorLostFocus();
+    void focusMoved(QWidget* from, QWidget* to);
 
     // grid_keys.cpp
     bool handleKey(const QKeyEvent& key);
@@ -134,6 +138,10 @@ private:
     QString m_hint;
     bool m_isReadOnly = false;
     bool m_tabStaysInRow = false;
+    QSet<QString> m_draggedColumns;
+    bool m_isFitting = false;
+    bool m_isAway = false; ///< the keyboard has gone to another window or tab from an open cell
+    QMetaObject::Connection m_followingFocus;
 };
 
 } // namespace warehouse

@@ -5,14 +5,33 @@
 #include "platform/grid_model.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTimer>
 
 namespace warehouse {
+namespace {
+
+/// Where the keyboard comes back to: a window, or one tab of a workspace.
+QWidget* frameOf(QWidget* widget)
+{
+    while (!widget->isWindow() && widget->windowType() != Qt::SubWindow)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+} // namespace
 
 bool Grid::isEditing() const
 {
     return !m_editor->isHidden();
+}
+
+/// After rows changed under the keyboard, typing goes on into the cell that is now current.
+void Grid::reopenIfKeyed()
+{
+    if (hasFocus() && !isEditing())
+        openEditor();
 }
 
 void Grid::enter(const Cell& cell)
@@ -74,7 +93,10 @@ void Grid::offer(Choices choices)
 
 bool Grid::acceptText()
 {
-    if (!isEditing() || !m_editor->isChanged())
+    if (!isEditing())
+        return true;
+    m_editor->finishComposing();
+    if (!m_editor->isChanged())
         return true;
 
     const Cell cell = currentCell();
@@ -111,9 +133,28 @@ void Grid::editorLostFocus()
 {
     // Not at once: accepting may open a message box, which Qt cannot bear while the focus moves.
     QTimer::singleShot(0, this, [this] {
-        if (m_editor->isVisible() && window()->focusWidget() != m_editor && acceptText())
+        if (m_editor->isVisible() && !m_isAway && window()->focusWidget() != m_editor &&
+            acceptText())
             stopEditing();
     });
+}
+
+/// Going to another window or tab, which hides this one, leaves the cell open. Coming back, the
+/// keyboard goes on in it, unless a click into this window takes it elsewhere.
+void Grid::focusMoved(QWidget* from, QWidget* to)
+{
+    const bool isAway = !to || frameOf(to) != frameOf(this);
+    if (from == m_editor && isEditing() && (isAway || !m_editor->isVisible())) {
+        m_isAway = true;
+    } else if (m_isAway && !isAway) {
+        m_isAway = false;
+        if (to == m_editor)
+            return;
+        if (QGuiApplication::mouseButtons() != Qt::NoButton && to->underMouse())
+            editorLostFocus();
+        else
+            m_editor->setFocus();
+    }
 }
 
 void Grid::toggle(const Cell& cell)
@@ -135,8 +176,10 @@ void Grid::click(const QModelIndex& index)
     } else {
         stopEditing();
     }
+    const std::optional key =
+        cell.isInRow() ? std::optional(sheet().keyOf(cell.row)) : std::nullopt;
     emit cellClicked(cell);
-    if (isEditing())
+    if (isEditing() && key == sheet().keyOf(currentIndex().row())) // not if the row is gone
         m_editor->openList();
 }
 
@@ -162,15 +205,20 @@ bool Grid::eventFilter(QObject* watched, QEvent* event)
 
     switch (event->type()) {
     case QEvent::KeyPress: {
+        scrollTo(currentIndex()); // it may have been scrolled out of sight
         const auto& key = static_cast<const QKeyEvent&>(*event);
         return m_editor->steerList(key) || handleKey(key);
     }
+    case QEvent::InputMethod:
+        scrollTo(currentIndex());
+        return false;
     case QEvent::MouseButtonPress:
         if (!m_editor->hasList() || m_editor->isChanged())
             return false;
         click(currentIndex());
         return true;
-    case QEvent::MouseButtonDblClick: // its first click has put the editor under the mouse
+    case QEvent::MouseButtonDblClick: // its first click may have put the editor under the mouse
+        m_editor->selectAll();
         if (acceptText())
             emit cellDoubleClicked(currentCell());
         return true;

@@ -3,7 +3,8 @@
 #include "platform/grid.h"
 #include "platform/grid_model.h"
 
-#include <QCoreApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 
@@ -98,6 +99,11 @@ bool Grid::handleArrowKey(const QKeyEvent& key)
 
 void Grid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) { // also from a cell that cannot be entered
+        if (currentIndex().isValid())
+            QGuiApplication::clipboard()->setText(currentIndex().data().toString());
+        return;
+    }
     const bool types = !event->text().isEmpty() && event->text().front().isPrint();
     const bool edits = event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete ||
                        event->key() == Qt::Key_F4 || event->matches(QKeySequence::Paste);
@@ -192,6 +198,8 @@ void Grid::focusInEvent(QFocusEvent* event)
         const std::vector<int> sections = enterableSections(*highlightedRow(), forward);
         if (!sections.empty())
             goTo(*highlightedRow(), sections.front());
+    } else if (event->reason() != Qt::MouseFocusReason) { // the click opens its own cell
+        reopenIfKeyed();
     }
 }
 

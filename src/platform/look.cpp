@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QInputMethod>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -106,7 +107,10 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* wi
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     button->setMinimumHeight(26);
-    QObject::connect(button, &QPushButton::clicked, window, action);
+    QObject::connect(button, &QPushButton::clicked, window, [action] {
+        QGuiApplication::inputMethod()->commit();
+        action();
+    });
     return button;
 }
 

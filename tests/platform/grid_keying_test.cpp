@@ -2,7 +2,11 @@
 #include "platform/grid_fixture.h"
 #include "platform/messages.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodQueryEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace warehouse::test {
 namespace {
@@ -129,6 +133,72 @@ TEST_F(GridKeying, GoingToAnotherControlAcceptsTheTextButGoingToAnotherWindowDoe
     settle();
     EXPECT_EQ(value(0, "qty"), 75);
     EXPECT_TRUE(after->hasFocus());
+}
+
+TEST_F(GridKeying, GoingToAnotherTabAndBackTheKeyboardGoesOnInTheCell)
+{
+    QMdiArea workspace;
+    workspace.setViewMode(QMdiArea::TabbedView);
+    QMdiSubWindow* tab = workspace.addSubWindow(window.get());
+    const auto giveBack = qScopeGuard([&] { window->setParent(nullptr); });
+    auto* otherTab = new QLineEdit;
+    workspace.addSubWindow(otherTab);
+    workspace.resize(900, 500);
+    show(workspace);
+    workspace.setActiveSubWindow(tab);
+
+    typeInto(*grid, {0, "qty"}, "7");
+    workspace.activateNextSubWindow();
+    settle();
+    ASSERT_TRUE(otherTab->hasFocus());
+    workspace.setActiveSubWindow(tab);
+    settle();
+    type("5");
+    key(Qt::Key_Tab);
+    EXPECT_EQ(value(0, "qty"), 75);
+    EXPECT_EQ(current(), "0 dw");
+}
+
+TEST_F(GridKeying, WhatAnInputMethodIsStillComposingIsNeverReadAsTheCellsText)
+{
+    const auto compose = [&](const QString& text) {
+        QInputMethodEvent composing(text, {});
+        QCoreApplication::sendEvent(window->focusWidget(), &composing);
+    };
+    // The tests' input method keeps a composition to itself when asked to commit it.
+    const std::map<std::string, std::function<void()>> readers{
+        {"button", [&] { EXPECT_TRUE(grid->acceptText()); }},
+        {"other cell", [&] { click(*grid, {2, "dw"}); }},
+        {"heading", [&] { clickHeading("dw"); }},
+        {"double-click", [&] { doubleClick(*grid, {2, "qty"}); }},
+    };
+    for (const auto& [reader, read] : readers) {
+        SCOPED_TRACE(reader);
+        click(*grid, {0, "dw"});
+        compose("lanse");
+        read();
+        EXPECT_EQ(value(0, "dw"), "件");
+    }
+    EXPECT_FALSE(grid->sheet().hasPendingChanges());
+    EXPECT_THAT(takeSignals().filter("changed"), IsEmpty());
+}
+
+TEST_F(GridKeying, CtrlCCopiesACellThatCannotBeEnteredOrWhatIsMarkedInAnOpenOne)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    click(*grid, {1, "dph"});
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "B");
+
+    grid->setReadOnly(true);
+    click(*grid, {2, "qty"});
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "200.000");
+
+    grid->setReadOnly(false);
+    click(*grid, {2, "qty"});
+    key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), "200");
 }
 
 TEST_F(GridKeying, AHandlerMayShowAMessageAndPutAnotherValue)

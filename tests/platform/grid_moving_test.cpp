@@ -47,6 +47,17 @@ TEST_F(GridMoving, ADoubleClickIsReportedEvenOnACellThatItsFirstClickOpens)
                                            "clicked 2 qty", "doubleClicked 2 qty"));
 }
 
+TEST_F(GridMoving, ADoubleClickInAnOpenCellMarksItsText)
+{
+    click(*grid, {0, "qty"});
+    key(Qt::Key_End);
+    doubleClick(*grid, {0, "qty"});
+    type("200");
+    key(Qt::Key_Return);
+    EXPECT_EQ(value(0, "qty"), 200);
+    EXPECT_THAT(takeSignals().filter("doubleClicked"), ElementsAre("doubleClicked 0 qty"));
+}
+
 TEST_F(GridMoving, TabAndEnterFollowTheTabOrderPastProtectedCells)
 {
     const QStringList order{"0 qty", "0 dw",     "0 rkrq", "0 djr",
@@ -159,6 +170,54 @@ TEST_F(GridMoving, AHeadingSortsUpThenDownAndTheHighlightStaysOnItsRow)
     EXPECT_EQ(shown(3, "qty"), "1,014.000");
 }
 
+TEST_F(GridMoving, AfterSortingOrRemovingALineTheKeyboardIsInAnOpenCellAtThatPlace)
+{
+    typeInto(*grid, {2, "dw"}, "套");
+    clickHeading("qty");
+    EXPECT_EQ(current(), "1 dw"); // "C" comes between "B" and "A"
+    EXPECT_EQ(openText(), "套");
+
+    QObject::connect(grid, &Grid::deletePressed,
+                     [&](int row) { grid->change([&](Sheet& sheet) { sheet.remove(row); }); });
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(current(), "1 dw");
+    EXPECT_EQ(value(1, "dph"), "A");
+    EXPECT_EQ(openText(), "件");
+
+    key(Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_EQ(current(), "0 dw");
+    EXPECT_EQ(openText(), "件");
+}
+
+TEST_F(GridMoving, TypingIntoACellScrolledOutOfSightBringsItBack)
+{
+    grid->setColumnWidth(grid->indexOf({0, "dph"}).column(), 700);
+    settle();
+    grid->enter({0, "khcode"});
+    grid->horizontalScrollBar()->setValue(0);
+    const auto isInSight = [&] {
+        return grid->viewport()->rect().contains(grid->visualRect(grid->indexOf({0, "khcode"})));
+    };
+    ASSERT_FALSE(isInSight());
+    type("S");
+    EXPECT_TRUE(isInSight());
+}
+
+TEST_F(GridMoving, WidthsThatTheUserDraggedOutlastALoad)
+{
+    QHeaderView* headings = grid->horizontalHeader();
+    const int style = grid->indexOf({0, "dph"}).column();
+    const int unit = grid->indexOf({0, "dw"}).column();
+    const int fitted = headings->sectionSize(unit);
+    headings->resizeSection(style, 20); // as a drag of its edge does
+    headings->resizeSection(unit, 400);
+    grid->setColumnWidth(unit, fitted); // but not as the grid fits it
+
+    ASSERT_TRUE(grid->retrieve(Sql("1 = 1")));
+    EXPECT_EQ(headings->sectionSize(style), 20);
+    EXPECT_EQ(headings->sectionSize(unit), fitted);
+}
+
 TEST_F(GridMoving, SortingAndAddingRowsKeepTheUsersViewAndWidths)
 {
     grid->setColumnWidth(0, 700);
@@ -181,7 +240,7 @@ TEST_F(GridMoving, TheHighlightGoesWithItsRowAndWithARetrieve)
     grid->change([](Sheet& sheet) { sheet.remove(0); });
     EXPECT_EQ(grid->highlightedRow(), 0);
     grid->change([](Sheet& sheet) { sheet.remove(0); });
-    EXPECT_EQ(grid->highlightedRow(), std::nullopt);
+    EXPECT_EQ(grid->highlightedRow(), 0); // the neighbour takes the place of the removed row
 
     typeInto(*grid, {0, "qty"}, "5");
     EXPECT_TRUE(grid->retrieve(Sql("1 = 1")));
@@ -226,6 +285,20 @@ TEST_F(GridMoving, ARulesColourIsPaintedAndTheHighlightedRowStandsOut)
     EXPECT_EQ(colourAt(0), QColor(0, 255, 255));
     EXPECT_NE(colourAt(1), QColor(Qt::white));
     EXPECT_EQ(colourAt(2), QColor(Qt::white));
+}
+
+TEST_F(GridMoving, AGridThatHasTheKeyboardShowsItEvenWithNoCurrentRow)
+{
+    const auto frameColour = [&] {
+        return grid->viewport()->grab().toImage().pixelColor(grid->viewport()->width() / 2, 1);
+    };
+    after->setFocus();
+    const QColor without = frameColour();
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_TRUE(grid->hasFocus());
+    EXPECT_EQ(grid->highlightedRow(), std::nullopt);
+    EXPECT_NE(frameColour(), without);
+    EXPECT_EQ(frameColour(), grid->palette().highlight().color());
 }
 
 TEST_F(GridMoving, AHandlerMayAskAQuestionAndRemoveTheClickedRow)
