@@ -21,9 +21,10 @@ struct Cell {
 /// `ue_sortdw`: shows a sheet and lets the user key its enterable cells.
 ///
 /// The current row is the highlighted one. An enterable cell is open for typing from the moment it
-/// is current; Tab and Enter go on to the next, the arrow keys to the neighbour, Esc takes back
-/// what was typed, F4 opens a drop-down, Space is a click, and F6 leaves the grid. A click on a
-/// heading sorts.
+/// is current, and stays open through a sort, a removed line or a visit to another tab; Tab and
+/// Enter go on to the next, the arrow keys to the neighbour, Esc takes back what was typed, F4
+/// opens a drop-down, Space is a click, Ctrl+C copies any cell, and F6 leaves the grid. A click on
+/// a heading sorts; a width that the user drags stays as long as the grid.
 class Grid final : public QTableView {
     Q_OBJECT
 
