@@ -69,7 +69,7 @@ protected:
     void typeSlowly(const QString& letters)
     {
         outputOf("xdotool", {"type", "--delay", "60", letters});
-        QThread::msleep(500);
+        QThread::msleep(1500);
     }
 
     QString sampleDatabase() const { return home.filePath(".local/share/warehouse/sample.db"); }
@@ -81,7 +81,8 @@ private:
 
 TEST_F(ThroughPinyin, ASubDetailIsKeyedInChineseAndAClickOnSaveEndsTheComposition)
 {
-    const QPoint add(-53, 25), save(-53, 89), leave(-53, 121), firstSize(57, 50);
+    // 保存 is clicked low, below the candidates that fcitx5 shows under the cell being composed.
+    const QPoint add(-53, 25), save(-53, 98), leave(-53, 121), firstSize(57, 50);
     start({"--open", "w_rkmx", "--parameter", "1"}); // the first line of the sample's return
     waitFor("入库明细");
     click(add);
