@@ -1,15 +1,12 @@
-#include "data/connection.h"
+#include "data/qt_sql_connection.h"
 
 #include <QScopeGuard>
 #include <QSqlRecord>
 #include <QUuid>
 
-#include <algorithm>
 
 namespace warehouse {
 namespace {
-
-constexpr std::size_t mostPrepared = 200;
 
 /// Null where the field is no number.
 std::optional<Value> numberFrom(const QVariant& field, int scale)
@@ -66,39 +63,22 @@ Value valueAt(const QSqlQuery& query, int column, Type type)
                      textsOf(query));
 }
 
-/// Lines repeat their header, their order and much of their product. Keeping each such text once
-/// nearly halves the memory of a long list.
-void shareEqualTexts(Values& row, const Values& above)
-{
-    for (std::size_t column = 0; column < row.size(); ++column) {
-        if (row[column].is<QString>() && row[column] == above[column])
-            row[column] = above[column];
-    }
-}
-
-/// Drivers and SQL functions take a NUL for the end of the text, and drop the rest without a word.
-void refuseNul(const Value& parameter)
-{
-    if (parameter.is<QString>() && parameter.text().contains(QChar::Null))
-        throw Failure("文本中不能含有空字符（NUL）。");
-}
-
 } // namespace
 
-Connection::Registration::Registration() : name(QUuid::createUuid().toString()) {}
+QtSqlConnection::Registration::Registration() : name(QUuid::createUuid().toString()) {}
 
-Connection::Registration::~Registration()
+QtSqlConnection::Registration::~Registration()
 {
     QSqlDatabase::removeDatabase(name);
 }
 
-Connection::Connection(const QString& driverName)
+QtSqlConnection::QtSqlConnection(const QString& driverName)
     : m_driver(QSqlDatabase::addDatabase(driverName, m_registration.name))
 {
     m_driver.setNumericalPrecisionPolicy(QSql::HighPrecision);
 }
 
-std::vector<Values> Connection::select(const Sql& selection, const std::vector<Type>& types)
+std::vector<Values> QtSqlConnection::select(const Sql& selection, const std::vector<Type>& types)
 {
     QSqlQuery& query = send(selection);
     const auto finish = qScopeGuard([&] { query.finish(); });
@@ -116,7 +96,7 @@ std::vector<Values> Connection::select(const Sql& selection, const std::vector<T
     return rows;
 }
 
-int Connection::execute(const Sql& statement)
+int QtSqlConnection::execute(const Sql& statement)
 {
     QSqlQuery& query = send(statement);
     const int changed = query.numRowsAffected();
@@ -124,30 +104,24 @@ int Connection::execute(const Sql& statement)
     return changed;
 }
 
-void Connection::configure(const Sql& setting)
+void QtSqlConnection::configure(const Sql& setting)
 {
     if (QSqlQuery query(m_driver); !query.exec(setting.text()))
         fail(query.lastError());
 }
 
-void Connection::close()
-{
-    m_prepared.clear();
-    m_driver.close();
-}
-
-void Connection::fail(const QSqlError& error)
+void QtSqlConnection::fail(const QSqlError& error)
 {
     diagnose(error);
     throw Failure(reasonOf(error));
 }
 
-QString Connection::reasonOf(const QSqlError& error)
+QString QtSqlConnection::reasonOf(const QSqlError& error)
 {
     return error.databaseText().isEmpty() ? error.text() : error.databaseText();
 }
 
-QSqlQuery& Connection::prepared(const QString& text)
+QSqlQuery& QtSqlConnection::prepared(const QString& text)
 {
     if (const auto known = m_prepared.find(text); known != m_prepared.end())
         return known->second;
@@ -161,9 +135,9 @@ QSqlQuery& Connection::prepared(const QString& text)
     return m_prepared.emplace(text, std::move(query)).first->second;
 }
 
-QSqlQuery& Connection::send(const Sql& statement)
+QSqlQuery& QtSqlConnection::send(const Sql& statement)
 {
-    std::ranges::for_each(statement.parameters(), refuseNul);
+    refuseNul(statement);
     QSqlQuery& query = prepared(statement.text());
     for (int at = 0; const Value& parameter : statement.parameters())
         query.bindValue(at++, dialect().parameter(parameter));
