@@ -11,6 +11,7 @@ struct Settings {
     static Settings read(const QString& path);
 
     QString database; ///< empty: the sample database in the user's data folder
+    QString databaseUser; ///< the login name on a server; empty: the data source's own
     QString user = "0001";
 
     QString administrator = "0001";

@@ -82,15 +82,19 @@ Environment::Environment() : Handle(SQL_HANDLE_ENV, nullptr)
                         0));
 }
 
-Link::Link(const Environment& environment, const QString& attributes, int loginPatienceSeconds)
+/// Not a connection string, in which no quoting would serve every driver: one takes a "}}" in
+/// braces for "}", another keeps both and ends the value at the first "};".
+Link::Link(const Environment& environment, const QString& dataSource, const QString& user,
+           const QString& password, int loginPatienceSeconds)
     : Handle(SQL_HANDLE_DBC, &environment)
 {
     check(SQLSetConnectAttrW(get(), SQL_ATTR_LOGIN_TIMEOUT,
                              reinterpret_cast<SQLPOINTER>(SQLULEN(loginPatienceSeconds)), 0));
-    // Only SQLDriverConnect takes more than a data source, a name and a password.
-    check(SQLDriverConnectW(get(), nullptr, const_cast<SQLWCHAR*>(wide(attributes)),
-                            SQLSMALLINT(attributes.size()), nullptr, 0, nullptr,
-                            SQL_DRIVER_NOPROMPT));
+    const auto given = [](const QString& text) {
+        return text.isEmpty() ? nullptr : const_cast<SQLWCHAR*>(wide(text));
+    };
+    check(SQLConnectW(get(), given(dataSource), SQLSMALLINT(dataSource.size()), given(user),
+                      SQLSMALLINT(user.size()), given(password), SQLSMALLINT(password.size())));
 }
 
 Link::~Link()
@@ -125,11 +129,6 @@ void Link::rollBack()
     check(SQLEndTran(SQL_HANDLE_DBC, get(), SQL_ROLLBACK));
 }
 
-QString Link::quoted(const QString& value)
-{
-    return '{' + QString(value).replace('}', "}}") + '}';
-}
-
 Statement::Statement(const Link& link) : Handle(SQL_HANDLE_STMT, &link) {}
 
 void Statement::prepare(const QString& text)
@@ -144,13 +143,21 @@ void Statement::execute(const std::vector<QVariant>& parameters)
     m_sizes.assign(parameters.size(), 0);
     for (std::size_t at = 0; at < parameters.size(); ++at)
         bind(int(at), m_bound[at]);
-    check(SQLExecute(get()));
+    checkExecuted(SQLExecute(get()));
 }
 
 void Statement::executeDirect(const QString& text)
 {
     closeCursor();
-    check(SQLExecDirectW(get(), const_cast<SQLWCHAR*>(wide(text)), SQLINTEGER(text.size())));
+    checkExecuted(
+        SQLExecDirectW(get(), const_cast<SQLWCHAR*>(wide(text)), SQLINTEGER(text.size())));
+}
+
+/// An UPDATE or DELETE that meets no row gives "no data", which is no failure.
+void Statement::checkExecuted(short result) const
+{
+    if (result != SQL_NO_DATA)
+        check(result);
 }
 
 /// Text goes wide and at its true length, with no NUL after it, whatever the driver would make of

@@ -52,8 +52,9 @@ public:
 /// A connection to a data source, hung up when it goes.
 class Link : public Handle {
 public:
-    /// `attributes` are "KEY=value;" pairs, whose values are already quoted.
-    Link(const Environment& environment, const QString& attributes, int loginPatienceSeconds);
+    /// An empty name or password leaves the data source's own.
+    Link(const Environment& environment, const QString& dataSource, const QString& user,
+         const QString& password, int loginPatienceSeconds);
     ~Link();
     Q_DISABLE_COPY_MOVE(Link)
 
@@ -62,9 +63,6 @@ public:
     void setAutoCommit(bool on);
     void commit();
     void rollBack();
-
-    /// Braces for a value of a connection string, in which a "}" is doubled.
-    static QString quoted(const QString& value);
 };
 
 /// One statement: prepared once and sent many times, or sent as it is.
@@ -88,6 +86,7 @@ public:
 
 private:
     void bind(int at, const QVariant& parameter);
+    void checkExecuted(short result) const;
     QString textAt(int column) const;
     QByteArray bytesAt(int column) const;
 

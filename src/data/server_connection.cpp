@@ -18,26 +18,6 @@ void refuseAllButAName(const QString& dataSource)
     }
 }
 
-/// Appends `key` unless its value is empty, which leaves the data source's own.
-void add(QString& attributes, const char* key, const QString& value)
-{
-    if (!value.isEmpty())
-        attributes += QString("%1=%2;").arg(key, odbc::Link::quoted(value));
-}
-
-/// When the network drops every packet, the drivers give up by themselves: PostgreSQL's once the
-/// server has not acknowledged what was sent for 10 s, or has not answered a keepalive for 11 s.
-/// Each driver passes over the other's settings.
-QString attributesFor(const QString& dataSource, const QString& user)
-{
-    // The name holds nothing that would need quoting.
-    QString attributes = "DSN=" + dataSource + ';';
-    add(attributes, "UID", qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user));
-    add(attributes, "PWD", qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"));
-    add(attributes, "pqopt", "keepalives_idle=5 keepalives_interval=2 tcp_user_timeout=10000");
-    return attributes;
-}
-
 const Dialect& dialectOf(const QString& serverName)
 {
     if (serverName.contains("PostgreSQL"))
@@ -68,8 +48,9 @@ ServerConnection::ServerConnection(const QString& dataSource, const QString& use
 {
     refuseAllButAName(dataSource);
     try {
-        m_link = std::make_unique<odbc::Link>(m_environment, attributesFor(dataSource, user),
-                                              loginPatienceSeconds);
+        m_link = std::make_unique<odbc::Link>(
+            m_environment, dataSource, qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user),
+            qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"), loginPatienceSeconds);
         m_dialect = &dialectOf(m_link->serverName());
     } catch (const odbc::Error& error) {
         throw Failure("无法连接数据库服务器。\n" + error.reason());
