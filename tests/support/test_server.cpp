@@ -101,8 +101,12 @@ QString TestServer::locationOf(const QString& database) const
 QString TestServer::addDataSource(const QString& name, const QString& database,
                                   const QString& login) const
 {
+    // The driver gives up on a network that drops everything: once the server has not acknowledged
+    // what was sent for 10 s, or has not answered a keepalive for 11 s.
     return addNamedDataSource(name, QString("Driver = PostgreSQL\nServername = 127.0.0.1\n"
-                                            "Port = %1\nDatabase = %2\n%3\n")
+                                            "Port = %1\nDatabase = %2\n%3\n"
+                                            "pqopt = keepalives_idle=5 keepalives_interval=2"
+                                            " tcp_user_timeout=10000\n")
                                         .arg(contentsOf(m_folder + "/port"), database, login));
 }
 
