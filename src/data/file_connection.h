@@ -1,8 +1,8 @@
 // The embedded database: SQLite, in a file.
 #pragma once
 
-#include "data/qt_sql_connection.h"
 #include "data/database.h"
+#include "data/qt_sql_connection.h"
 
 namespace warehouse {
 

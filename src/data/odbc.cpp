@@ -22,6 +22,12 @@ const SQLWCHAR* wide(const QString& text)
     return reinterpret_cast<const SQLWCHAR*>(text.utf16());
 }
 
+/// ODBC passes a number where its attributes could also take a pointer.
+SQLPOINTER attribute(SQLULEN number)
+{
+    return reinterpret_cast<SQLPOINTER>(number); // NOLINT(performance-no-int-to-ptr)
+}
+
 bool succeeded(SQLRETURN result)
 {
     return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO;
@@ -78,8 +84,7 @@ void Handle::check(short result) const
 
 Environment::Environment() : Handle(SQL_HANDLE_ENV, nullptr)
 {
-    check(SQLSetEnvAttr(get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3),
-                        0));
+    check(SQLSetEnvAttr(get(), SQL_ATTR_ODBC_VERSION, attribute(SQL_OV_ODBC3), 0));
 }
 
 /// Not a connection string, in which no quoting would serve every driver: one takes a "}}" in
@@ -88,8 +93,7 @@ Link::Link(const Environment& environment, const QString& dataSource, const QStr
            const QString& password, int loginPatienceSeconds)
     : Handle(SQL_HANDLE_DBC, &environment)
 {
-    check(SQLSetConnectAttrW(get(), SQL_ATTR_LOGIN_TIMEOUT,
-                             reinterpret_cast<SQLPOINTER>(SQLULEN(loginPatienceSeconds)), 0));
+    check(SQLSetConnectAttrW(get(), SQL_ATTR_LOGIN_TIMEOUT, attribute(loginPatienceSeconds), 0));
     const auto given = [](const QString& text) {
         return text.isEmpty() ? nullptr : const_cast<SQLWCHAR*>(wide(text));
     };
@@ -114,9 +118,8 @@ QString Link::serverName() const
 
 void Link::setAutoCommit(bool on)
 {
-    check(SQLSetConnectAttrW(
-        get(), SQL_ATTR_AUTOCOMMIT,
-        reinterpret_cast<SQLPOINTER>(SQLULEN(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF)), 0));
+    check(SQLSetConnectAttrW(get(), SQL_ATTR_AUTOCOMMIT,
+                             attribute(on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF), 0));
 }
 
 void Link::commit()
@@ -165,8 +168,8 @@ void Statement::checkExecuted(short result) const
 void Statement::bind(int at, const QVariant& parameter)
 {
     SQLLEN& size = m_sizes[at];
-    const auto bindAs = [&](SQLSMALLINT cType, SQLSMALLINT sqlType, SQLULEN width,
-                            const void* data, SQLLEN length) {
+    const auto bindAs = [&](SQLSMALLINT cType, SQLSMALLINT sqlType, SQLULEN width, const void* data,
+                            SQLLEN length) {
         size = parameter.isNull() ? SQL_NULL_DATA : length;
         check(SQLBindParameter(get(), SQLUSMALLINT(at + 1), SQL_PARAM_INPUT, cType, sqlType,
                                std::max<SQLULEN>(width, 1), 0, const_cast<void*>(data), length,
@@ -227,8 +230,8 @@ Value Statement::field(int column, Type type) const
         // loses the last digit of a negative number that fills its column.
         std::array<char, numberRoom> digits{};
         SQLLEN length = 0;
-        check(SQLGetData(get(), SQLUSMALLINT(column + 1), SQL_C_CHAR, digits.data(),
-                         digits.size(), &length));
+        check(SQLGetData(get(), SQLUSMALLINT(column + 1), SQL_C_CHAR, digits.data(), digits.size(),
+                         &length));
         if (length == SQL_NULL_DATA)
             return {};
         const std::string_view number(digits.data());
@@ -244,9 +247,9 @@ Value Statement::field(int column, Type type) const
         if (length == SQL_NULL_DATA)
             return {};
         const auto nanoseconds = 1'000'000;
-        return DateTime{QDate(moment.year, moment.month, moment.day),
-                        QTime(moment.hour, moment.minute, moment.second,
-                              int(moment.fraction / nanoseconds))};
+        return DateTime{
+            QDate(moment.year, moment.month, moment.day),
+            QTime(moment.hour, moment.minute, moment.second, int(moment.fraction / nanoseconds))};
     }
     case Type::Kind::Bytes: {
         QByteArray bytes = bytesAt(column);

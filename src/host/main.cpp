@@ -72,7 +72,8 @@ int work(const Options& options, int& argc, char** argv)
         // The sample's administrator has no customers of his own to make a return for.
         settings.allCustomersUsers << settings.administrator;
     }
-    const std::unique_ptr<Database> database = openDatabase(settings.database, settings.databaseUser);
+    const std::unique_ptr<Database> database =
+        openDatabase(settings.database, settings.databaseUser);
 
     Workstation workstation(*database, settings);
     const WindowType* first = options.window ? &workstation.windowNamed(*options.window) : nullptr;

@@ -144,7 +144,7 @@ std::optional<QByteArray> valueOf(Reader& call, int type)
     {
         const unsigned largest = call.number(2);
         if (type != 0xA5)
-            call.skip(5); // the collation
+            call.skip(5);        // the collation
         if (largest == 0xFFFF) { // in chunks, after the whole length
             call.skip(8);
             QByteArray value;
@@ -260,7 +260,7 @@ void TdsPeer::readLogin(const QByteArray& login)
     const auto field = [&](int at) {
         Reader lengths(login, at);
         const unsigned offset = lengths.number(2);
-        return Reader(login, offset).take(2 * lengths.number(2));
+        return Reader(login, offset).take(2 * qsizetype(lengths.number(2)));
     };
     QByteArray password = field(44);
     for (char& byte : password) {
@@ -280,7 +280,7 @@ void TdsPeer::readCall(const QByteArray& call)
     if (const unsigned nameLength = reader.number(2); nameLength == 0xFFFF)
         reader.skip(2); // a procedure's number
     else
-        reader.skip(2 * nameLength);
+        reader.skip(2 * qsizetype(nameLength));
     reader.skip(2); // options
     while (!reader.atEnd()) {
         Parameter parameter;

@@ -52,7 +52,8 @@ TEST_F(TransactSql, SendsTextAsUtf16AtItsTrueLength)
         ASSERT_FALSE(sent.empty());
         EXPECT_EQ(sent.back().type, 0xE7) << "NVARCHAR";
         EXPECT_EQ(sent.back().value, utf16(text));
-        const QString declared = QString("@P1 NVARCHAR(%1)").arg(std::max<qsizetype>(text.size(), 1));
+        const QString declared =
+            QString("@P1 NVARCHAR(%1)").arg(std::max<qsizetype>(text.size(), 1));
         EXPECT_THAT(sent, Contains(Field(&TdsPeer::Parameter::value, utf16(declared))));
     }
 }
