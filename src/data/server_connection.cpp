@@ -36,10 +36,11 @@ bool isAboutALock(const odbc::Error& error, const Dialect& dialect)
     return states.contains(error.state()) || (&dialect == &transactSqlDialect() && isLockNumber);
 }
 
-/// Class 08 is for connections: none made, or one lost.
+/// Class 08 is for connections: none made, or one lost. No statement has a time limit, so a
+/// timeout is the driver's own, which gives up on a network that has stopped answering.
 bool isAboutTheConnection(const odbc::Error& error)
 {
-    return error.state().startsWith("08");
+    return error.state().startsWith("08") || error.state() == u"HYT00";
 }
 
 } // namespace
