@@ -237,13 +237,17 @@ Value Statement::field(int column, Type type) const
         const std::string_view number(digits.data());
         if (const auto parsed = Decimal::parse(number, type.scale))
             return *parsed;
-        throw Failure(QString("数据库中的“%1”不是数字").arg(QString::fromLatin1(number)));
+        throw Unreadable(QString::fromLatin1(number), "数字", column, {});
     }
     case Type::Kind::DateTime: {
         SQL_TIMESTAMP_STRUCT moment{};
         SQLLEN length = 0;
-        check(SQLGetData(get(), SQLUSMALLINT(column + 1), SQL_C_TYPE_TIMESTAMP, &moment,
-                         sizeof(moment), &length));
+        const SQLRETURN result = SQLGetData(get(), SQLUSMALLINT(column + 1), SQL_C_TYPE_TIMESTAMP,
+                                            &moment, sizeof(moment), &length);
+        // A text that another program left where a date belongs
+        if (!succeeded(result) && diagnosticsOf(SQL_HANDLE_STMT, get()).state().startsWith("22"))
+            throw Unreadable(textAt(column), "日期", column, {});
+        check(result);
         if (length == SQL_NULL_DATA)
             return {};
         const auto nanoseconds = 1'000'000;

@@ -4,7 +4,6 @@
 #include <QSqlRecord>
 #include <QUuid>
 
-
 namespace warehouse {
 namespace {
 

@@ -43,6 +43,25 @@ bool isAboutTheConnection(const odbc::Error& error)
     return error.state().startsWith("08") || error.state() == u"HYT00";
 }
 
+/// The texts of a row that holds an unreadable field, for telling which row it is: those read
+/// before it, its own, and those after it, which can still be read as text.
+QStringList textsOf(const odbc::Statement& statement, const Values& read, const QString& unreadable,
+                    std::size_t columns)
+{
+    QStringList texts;
+    for (const Value& value : read)
+        texts << value.text();
+    texts << unreadable;
+    while (std::size_t(texts.size()) < columns) {
+        try {
+            texts << statement.field(int(texts.size()), Type::text(0)).text();
+        } catch (const Failure&) {
+            texts << QString();
+        }
+    }
+    return texts;
+}
+
 } // namespace
 
 ServerConnection::ServerConnection(const QString& dataSource, const QString& user)
@@ -72,8 +91,13 @@ std::vector<Values> ServerConnection::select(const Sql& selection, const std::ve
         while (statement.fetch()) {
             Values& row = rows.emplace_back();
             row.reserve(types.size());
-            for (int column = 0; column < std::ssize(types); ++column)
-                row.push_back(statement.field(column, types[column]));
+            try {
+                for (int column = 0; column < std::ssize(types); ++column)
+                    row.push_back(statement.field(column, types[column]));
+            } catch (const Unreadable& unreadable) {
+                throw Unreadable(unreadable.text, unreadable.expected, unreadable.column,
+                                 textsOf(statement, row, unreadable.text, types.size()));
+            }
             if (rows.size() > 1)
                 shareEqualTexts(row, rows[rows.size() - 2]);
         }
