@@ -20,6 +20,7 @@ bool apply(Settings& settings, const QString& section, const QString& key, const
 {
     static const QHash<QString, QString Settings::*> texts{
         {"workstation/database", &Settings::database},
+        {"workstation/database_user", &Settings::databaseUser},
         {"workstation/user", &Settings::user},
         {"rights/administrator", &Settings::administrator},
         {"company/name", &Settings::gsmc},

@@ -10,7 +10,8 @@ struct Settings {
     /// The entries of an INI file, over the defaults below. Throws Failure if it cannot be read.
     static Settings read(const QString& path);
 
-    QString database; ///< empty: the sample database in the user's data folder
+    QString database;     ///< empty: the sample database in the user's data folder
+    QString databaseUser; ///< the login name on a server; empty: the data source's own
     QString user = "0001";
 
     QString administrator = "0001";

@@ -1,14 +1,8 @@
-// The driver underneath Database. Connections are the only code that touches Qt SQL.
+// The driver underneath Database: the embedded one or a server's.
 #pragma once
 
 #include "data/dialect.h"
 #include "data/failure.h"
-
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-
-#include <unordered_map>
 
 namespace warehouse {
 
@@ -30,8 +24,8 @@ public:
 
     virtual const Dialect& dialect() const = 0;
 
-    std::vector<Values> select(const Sql& selection, const std::vector<Type>& types);
-    int execute(const Sql& statement);
+    virtual std::vector<Values> select(const Sql& selection, const std::vector<Type>& types) = 0;
+    virtual int execute(const Sql& statement) = 0;
 
     /// Opens a transaction that holds the write lock, or throws and leaves none open.
     virtual void begin() = 0;
@@ -39,33 +33,17 @@ public:
     virtual void rollBack() noexcept = 0;
 
 protected:
-    explicit Connection(const QString& driverName);
+    Connection() = default;
 
-    QSqlDatabase& driver() { return m_driver; }
-    /// Sends a setting unprepared: a prepared one may last only as long as its own statement.
-    void configure(const Sql& setting);
-    void close();
+    /// How many statements stay prepared.
+    static constexpr std::size_t mostPrepared = 200;
 
-    /// Throws Locked or ConnectionLost if that is what `error` comes to.
-    virtual void diagnose(const QSqlError& error) = 0;
-    [[noreturn]] void fail(const QSqlError& error);
-    static QString reasonOf(const QSqlError& error);
-
-private:
-    /// Qt keeps connections in a registry; this is our entry in it, which must go last.
-    struct Registration {
-        Registration();
-        ~Registration();
-        Q_DISABLE_COPY_MOVE(Registration)
-        QString name;
-    };
-
-    QSqlQuery& prepared(const QString& text);
-    QSqlQuery& send(const Sql& statement);
-
-    Registration m_registration;
-    QSqlDatabase m_driver;
-    std::unordered_map<QString, QSqlQuery> m_prepared;
+    /// Drivers and SQL functions take a NUL for the end of the text, and drop the rest without a
+    /// word.
+    static void refuseNul(const Sql& statement);
+    /// Lines repeat their header, their order and much of their product. Keeping each such text
+    /// once nearly halves the memory of a long list.
+    static void shareEqualTexts(Values& row, const Values& above);
 };
 
 } // namespace warehouse

@@ -8,10 +8,11 @@ namespace {
 
 constexpr QStringView serverPrefix = u"odbc:";
 
-std::unique_ptr<Connection> connectTo(const QString& location, Database::IfMissing ifMissing)
+std::unique_ptr<Connection> connectTo(const QString& location, Database::IfMissing ifMissing,
+                                      const QString& user)
 {
     if (Database::isOnServer(location))
-        return std::make_unique<ServerConnection>(location.sliced(serverPrefix.size()));
+        return std::make_unique<ServerConnection>(location.sliced(serverPrefix.size()), user);
     return std::make_unique<FileConnection>(location, ifMissing);
 }
 
@@ -22,8 +23,9 @@ bool Database::isOnServer(const QString& location)
     return location.startsWith(serverPrefix, Qt::CaseInsensitive);
 }
 
-Database::Database(const QString& location, IfMissing ifMissing)
-    : m_location(location), m_connection(connectTo(location, ifMissing))
+Database::Database(const QString& location, IfMissing ifMissing, QString user)
+    : m_location(location), m_user(std::move(user)),
+      m_connection(connectTo(location, ifMissing, m_user))
 {
 }
 
@@ -39,7 +41,7 @@ auto Database::reconnecting(const auto& work)
         if (m_isInTransaction)
             throw;
     }
-    m_connection = connectTo(m_location, IfMissing::Fail);
+    m_connection = connectTo(m_location, IfMissing::Fail, m_user);
     return work();
 }
 

@@ -22,7 +22,9 @@ public:
     static bool isOnServer(const QString& location);
 
     /// Connects to a server, or opens the embedded database in a file; only a file can be created.
-    explicit Database(const QString& location, IfMissing ifMissing = IfMissing::Fail);
+    /// A server may be told the login name, which WAREHOUSE_DATABASE_USER overrides.
+    explicit Database(const QString& location, IfMissing ifMissing = IfMissing::Fail,
+                      QString user = {});
     ~Database();
     Q_DISABLE_COPY_MOVE(Database)
 
@@ -56,6 +58,7 @@ private:
     auto reconnecting(const auto& work);
 
     QString m_location;
+    QString m_user;
     std::unique_ptr<Connection> m_connection;
     std::function<void(const Sql&)> m_observer;
     bool m_isInTransaction = false;

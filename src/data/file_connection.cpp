@@ -22,7 +22,7 @@ bool isBusy(const QSqlError& error)
 } // namespace
 
 FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissing)
-    : Connection("QSQLITE")
+    : QtSqlConnection("QSQLITE")
 {
     const QFileInfo file(path);
     const bool isNew = !file.exists();

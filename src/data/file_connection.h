@@ -1,12 +1,12 @@
 // The embedded database: SQLite, in a file.
 #pragma once
 
-#include "data/connection.h"
 #include "data/database.h"
+#include "data/qt_sql_connection.h"
 
 namespace warehouse {
 
-class FileConnection final : public Connection {
+class FileConnection final : public QtSqlConnection {
 public:
     FileConnection(const QString& path, Database::IfMissing ifMissing);
 

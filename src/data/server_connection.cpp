@@ -2,7 +2,6 @@
 
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSqlDriver>
 
 namespace warehouse {
 namespace {
@@ -19,53 +18,114 @@ void refuseAllButAName(const QString& dataSource)
     }
 }
 
-/// Qt pastes it into a connection string, where only braces protect a ";".
-QString passwordFromEnvironment()
+const Dialect& dialectOf(const QString& serverName)
 {
-    QString password = qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD");
-    return password.isEmpty() ? password : '{' + password.replace('}', "}}") + '}';
-}
-
-const Dialect& dialectOf(const QSqlDriver& server)
-{
-    if (server.dbmsType() == QSqlDriver::PostgreSQL)
+    if (serverName.contains("PostgreSQL"))
         return postgreSqlDialect();
-    if (server.dbmsType() == QSqlDriver::MSSqlServer)
+    if (serverName.contains("SQL Server"))
         return transactSqlDialect();
     throw Failure("不支持这种数据库服务器：只支持 Transact-SQL 和 PostgreSQL。");
 }
 
-/// A lock timeout or a deadlock. Qt does not pass on the SQLSTATE, which leaves Transact-SQL's
-/// error numbers and PostgreSQL's words; a server set to another language is shown in its own.
-bool isAboutALock(const QSqlError& error)
+/// A lock timeout or a deadlock: PostgreSQL's SQLSTATEs, and the error numbers of Transact-SQL,
+/// whose drivers give them a general SQLSTATE.
+bool isAboutALock(const odbc::Error& error, const Dialect& dialect)
 {
-    const QStringList numbers = error.nativeErrorCode().split(';');
-    return numbers.contains("1222") || numbers.contains("1205") ||
-           error.databaseText().contains("due to lock timeout") ||
-           error.databaseText().contains("deadlock detected");
+    static const QStringList states{"55P03", "40P01", "40001"};
+    const bool isLockNumber = error.code() == 1222 || error.code() == 1205;
+    return states.contains(error.state()) || (&dialect == &transactSqlDialect() && isLockNumber);
+}
+
+/// Class 08 is for connections: none made, or one lost. No statement has a time limit, so a
+/// timeout is the driver's own, which gives up on a network that has stopped answering.
+bool isAboutTheConnection(const odbc::Error& error)
+{
+    return error.state().startsWith("08") || error.state() == u"HYT00";
+}
+
+/// The texts of a row that holds an unreadable field, for telling which row it is: those read
+/// before it, its own, and those after it, which can still be read as text.
+QStringList textsOf(const odbc::Statement& statement, const Values& read, const QString& unreadable,
+                    std::size_t columns)
+{
+    QStringList texts;
+    for (const Value& value : read)
+        texts << value.text();
+    texts << unreadable;
+    while (std::size_t(texts.size()) < columns) {
+        try {
+            texts << statement.field(int(texts.size()), Type::text(0)).text();
+        } catch (const Failure&) {
+            texts << QString();
+        }
+    }
+    return texts;
 }
 
 } // namespace
 
-ServerConnection::ServerConnection(const QString& dataSource) : Connection("QODBC")
+ServerConnection::ServerConnection(const QString& dataSource, const QString& user)
 {
     refuseAllButAName(dataSource);
-    driver().setDatabaseName(dataSource);
-    driver().setConnectOptions(
-        QString("SQL_ATTR_ODBC_VERSION=SQL_OV_ODBC3;SQL_ATTR_LOGIN_TIMEOUT=%1")
-            .arg(loginPatienceSeconds));
-    if (!driver().open({}, passwordFromEnvironment()))
-        throw Failure("无法连接数据库服务器。\n" + reasonOf(driver().lastError()));
+    try {
+        m_link = std::make_unique<odbc::Link>(
+            m_environment, dataSource, qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user),
+            qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"), loginPatienceSeconds);
+        m_dialect = &dialectOf(m_link->serverName());
+    } catch (const odbc::Error& error) {
+        throw Failure("无法连接数据库服务器。\n" + error.reason());
+    }
+    try {
+        odbc::Statement(*m_link).executeDirect(m_dialect->limitWaiting(lockPatience).text());
+    } catch (const odbc::Error& error) {
+        fail(error);
+    }
+}
 
-    m_dialect = &dialectOf(*driver().driver());
-    configure(m_dialect->limitWaiting(lockPatience));
+std::vector<Values> ServerConnection::select(const Sql& selection, const std::vector<Type>& types)
+{
+    odbc::Statement& statement = send(selection);
+    const auto finish = qScopeGuard([&] { statement.closeCursor(); });
+    std::vector<Values> rows;
+    try {
+        while (statement.fetch()) {
+            Values& row = rows.emplace_back();
+            row.reserve(types.size());
+            try {
+                for (int column = 0; column < std::ssize(types); ++column)
+                    row.push_back(statement.field(column, types[column]));
+            } catch (const Unreadable& unreadable) {
+                throw Unreadable(unreadable.text, unreadable.expected, unreadable.column,
+                                 textsOf(statement, row, unreadable.text, types.size()));
+            }
+            if (rows.size() > 1)
+                shareEqualTexts(row, rows[rows.size() - 2]);
+        }
+    } catch (const odbc::Error& error) {
+        fail(error);
+    }
+    return rows;
+}
+
+int ServerConnection::execute(const Sql& statement)
+{
+    odbc::Statement& sent = send(statement);
+    const auto finish = qScopeGuard([&] { sent.closeCursor(); });
+    try {
+        return sent.rowsChanged();
+    } catch (const odbc::Error& error) {
+        fail(error);
+    }
 }
 
 void ServerConnection::begin()
 {
     auto undo = qScopeGuard([this] { rollBack(); });
-    if (!driver().transaction())
-        fail(driver().lastError());
+    try {
+        link().setAutoCommit(false);
+    } catch (const odbc::Error& error) {
+        fail(error);
+    }
     if (select(m_dialect->lock(), {Type::number()}) != std::vector<Values>{{1}})
         throw Locked();
     undo.dismiss();
@@ -76,33 +136,89 @@ void ServerConnection::commit()
     // PostgreSQL's driver reports success for a commit on a connection that it knows to be lost.
     if (!isAlive())
         throw ConnectionLost();
-    if (driver().commit())
+    try {
+        link().commit();
+        link().setAutoCommit(true);
         return;
-    const QSqlError error = driver().lastError();
-    if (isAlive())
-        fail(error);
+    } catch (const odbc::Error& error) {
+        if (isAlive())
+            fail(error);
+    }
     // It may be only the answer that was lost, and then saving again would store the note twice.
     throw Failure("提交时与数据库服务器的连接中断，无法确定是否已保存。请先查询核对，再重新操作。");
 }
 
 void ServerConnection::rollBack() noexcept
 {
-    // Hanging up ends the transaction just as well, and the next action connects anew.
-    if (!driver().rollback())
+    try {
+        link().rollBack();
+        link().setAutoCommit(true);
+    } catch (const Failure&) {
+        // Hanging up ends the transaction just as well, and the next action connects anew.
         close();
+    }
 }
 
-void ServerConnection::diagnose(const QSqlError& error)
+odbc::Link& ServerConnection::link()
 {
-    if (isAboutALock(error))
-        throw Locked();
-    if (!isAlive())
+    if (!m_link)
         throw ConnectionLost();
+    return *m_link;
 }
 
+odbc::Statement& ServerConnection::prepared(const QString& text)
+{
+    if (const auto known = m_prepared.find(text); known != m_prepared.end())
+        return *known->second;
+    if (m_prepared.size() >= mostPrepared)
+        m_prepared.clear();
+
+    auto statement = std::make_unique<odbc::Statement>(link());
+    statement->prepare(text);
+    return *m_prepared.emplace(text, std::move(statement)).first->second;
+}
+
+odbc::Statement& ServerConnection::send(const Sql& statement)
+{
+    refuseNul(statement);
+    std::vector<QVariant> parameters;
+    parameters.reserve(statement.parameters().size());
+    for (const Value& parameter : statement.parameters())
+        parameters.push_back(m_dialect->parameter(parameter));
+    try {
+        odbc::Statement& prepared = this->prepared(statement.text());
+        prepared.execute(parameters);
+        return prepared;
+    } catch (const odbc::Error& error) {
+        m_prepared.erase(statement.text());
+        fail(error);
+    }
+}
+
+void ServerConnection::fail(const odbc::Error& error)
+{
+    if (isAboutALock(error, *m_dialect))
+        throw Locked();
+    if (isAboutTheConnection(error) || !isAlive())
+        throw ConnectionLost();
+    throw Failure(error.reason());
+}
+
+/// Sent as it is: a prepared statement or a cursor would be more than some servers accept here.
 bool ServerConnection::isAlive()
 {
-    return driver().isOpen() && QSqlQuery(driver()).exec("SELECT 1");
+    try {
+        odbc::Statement(link()).executeDirect("SELECT 1");
+        return true;
+    } catch (const Failure&) {
+        return false;
+    }
+}
+
+void ServerConnection::close()
+{
+    m_prepared.clear();
+    m_link.reset();
 }
 
 } // namespace warehouse

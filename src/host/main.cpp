@@ -72,7 +72,8 @@ int work(const Options& options, int& argc, char** argv)
         // The sample's administrator has no customers of his own to make a return for.
         settings.allCustomersUsers << settings.administrator;
     }
-    const std::unique_ptr<Database> database = openDatabase(settings.database);
+    const std::unique_ptr<Database> database =
+        openDatabase(settings.database, settings.databaseUser);
 
     Workstation workstation(*database, settings);
     const WindowType* first = options.window ? &workstation.windowNamed(*options.window) : nullptr;
@@ -100,8 +101,9 @@ int run(int argc, char** argv)
         break;
     case Options::Task::CreateSchema: {
         const QCoreApplication application(argc, argv); // loads the database drivers
-        const QString location = settingsFor(options).database;
-        createSchema(location);
+        const Settings settings = settingsFor(options);
+        const QString& location = settings.database;
+        createSchema(location, settings.databaseUser);
         print("已建立表和视图：" + location);
         break;
     }

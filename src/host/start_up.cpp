@@ -64,24 +64,24 @@ Settings settingsFor(const Options& options)
     return settings;
 }
 
-std::unique_ptr<Database> openDatabase(const QString& location)
+std::unique_ptr<Database> openDatabase(const QString& location, const QString& user)
 {
     return concerning("无法使用数据库 " + nameOf(location), [&] {
         refuseReadOnlyFile(location);
-        auto database = std::make_unique<Database>(location);
+        auto database = std::make_unique<Database>(location, Database::IfMissing::Fail, user);
         concerning("不是本程序的数据库", [&] { schema::verify(*database); });
         concerning("不能写入", [&] { tryWriting(*database); });
         return database;
     });
 }
 
-void createSchema(const QString& location)
+void createSchema(const QString& location, const QString& user)
 {
     if (location.isEmpty())
         throw Failure("选项 --create-schema 需要用 --database 或设置文件指定数据库。");
     concerning("无法在数据库 " + nameOf(location) + " 中建表", [&] {
         refuseReadOnlyFile(location);
-        Database database(location, Database::IfMissing::Create);
+        Database database(location, Database::IfMissing::Create, user);
         Transaction transaction(database);
         schema::create(transaction);
         transaction.commit();

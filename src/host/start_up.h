@@ -11,9 +11,9 @@ namespace warehouse {
 Settings settingsFor(const Options& options);
 
 /// Opens a database that is ours and can be written to, and changes nothing in it.
-std::unique_ptr<Database> openDatabase(const QString& location);
+std::unique_ptr<Database> openDatabase(const QString& location, const QString& user = {});
 
 /// Sets up the tables and views, in a new file or in an empty database.
-void createSchema(const QString& location);
+void createSchema(const QString& location, const QString& user = {});
 
 } // namespace warehouse

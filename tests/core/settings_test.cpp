@@ -26,6 +26,7 @@ TEST(Settings, ReadsAFileAsAWindowsEditorSavesIt)
                                            "; user = 0003\r\n"
                                            " user = 0002 \r\n"
                                            "database = /srv/a=b.db\r\n"
+                                           "database_user = 仓库 clerk\r\n"
                                            "[rights]\r\n"
                                            "supervisors = 0004，0005, 0006\r\n"
                                            "[delegations]\r\n"
@@ -34,6 +35,7 @@ TEST(Settings, ReadsAFileAsAWindowsEditorSavesIt)
                                            "english_trade_name = Garments Co., Ltd.");
     EXPECT_EQ(settings.user, "0002");
     EXPECT_EQ(settings.database, "/srv/a=b.db");
+    EXPECT_EQ(settings.databaseUser, "仓库 clerk");
     EXPECT_THAT(settings.supervisors, ElementsAre("0004", "0005", "0006"));
     EXPECT_THAT(settings.delegations["0002"], ElementsAre("0007", "0008"));
     EXPECT_EQ(settings.englishTradeName, "Garments Co., Ltd.");

@@ -39,7 +39,7 @@ TEST_F(RoundTrip, Numbers)
            Decimal(-1197, 3),
            Decimal(999'999'999'999'999, 7),
            Decimal(-999'999'999'999'998, 7)});
-    check("rkmx", "sl", {{}, 0, -1, 999'999'999'999'999});
+    check("rkmx", "sl", {{}, 0, -1, 999'999'999'999'999, -999'999'999'999'999});
 }
 
 TEST_F(RoundTrip, Texts)
@@ -49,7 +49,7 @@ TEST_F(RoundTrip, Texts)
            "",
            " ",
            "尾随空格 ",
-           "👕𠮷",
+           "👕𠮷䶮\u00A0",
            "'; -- \\ \\x41 %s {fn now()} ? $1",
            "一\n二\r\n三\t",
            QString("👕").repeated(254)});

@@ -42,7 +42,7 @@ TEST(WriteLock, ARowHeldByAnotherProgramIsReportedAlike)
     TestDatabase database;
     database.insert("rkmx", {{"sl", 1}});
     Database& program = database.otherConnection();
-    program.rows(Sql("BEGIN"), {});
+    program.rows(Sql("BEGIN TRANSACTION"), {});
     program.rows(Sql("UPDATE rkmx SET sl = 5"), {});
     EXPECT_THAT([&] { setQuantity(database.connection(), 2); }, failsAsLocked());
 

@@ -3,6 +3,8 @@
 #include "data/schema.h"
 #include "support/statement_log.h"
 
+#include <ranges>
+
 namespace warehouse::test {
 namespace {
 
@@ -63,6 +65,30 @@ QString declaration(const schema::Field& field, bool onServer)
     Q_UNREACHABLE();
 }
 
+/// A server that a run names, with WAREHOUSE_TEST_DATA_SOURCE=odbc:DSN, and that cannot make
+/// databases: each test starts its one database afresh, so only one test may run at a time.
+QString startAfresh(const QString& location)
+{
+    Database database(location);
+    Transaction transaction(database);
+    for (const schema::View& view : schema::views() | std::views::reverse)
+        transaction.execute(Sql("DROP VIEW IF EXISTS {}", Sql::name(view.name)));
+    for (const schema::Table& table : schema::tables())
+        transaction.execute(Sql("DROP TABLE IF EXISTS {}", Sql::name(table.name)));
+    schema::create(transaction);
+    transaction.commit();
+    return location;
+}
+
+/// Transact-SQL numbers a key by itself unless told otherwise, for this one statement.
+Sql givingTheKey(const Dialect& dialect, const QString& table, const Sql& insert)
+{
+    if (&dialect != &transactSqlDialect())
+        return insert;
+    return Sql("SET IDENTITY_INSERT {} ON; {}; SET IDENTITY_INSERT {} OFF", Sql::name(table),
+               insert, Sql::name(table));
+}
+
 } // namespace
 
 void addCompanysTables(Database& database)
@@ -84,6 +110,11 @@ void addCompanysTables(Database& database)
 
 TestDatabase::TestDatabase(Start start) : m_sharedServer(TestServer::shared())
 {
+    if (const QString named = qEnvironmentVariable("WAREHOUSE_TEST_DATA_SOURCE");
+        !named.isEmpty()) {
+        connectTo(startAfresh(named));
+        return;
+    }
     if (start == Start::WithSchema && !onACompanysDatabase()) {
         connectTo(m_sharedServer ? m_sharedServer->addDatabase() : addFile());
         return;
@@ -144,13 +175,14 @@ Value TestDatabase::insert(const QString& table, const Fields& fields)
         names << name;
         values.push_back(value);
     }
-    execute(Sql("INSERT INTO {} ({}) VALUES ({})", Sql::name(table), Sql::name(names.join(", ")),
-                Sql::list(values)));
+    const Sql insert("INSERT INTO {} ({}) VALUES ({})", Sql::name(table),
+                     Sql::name(names.join(", ")), Sql::list(values));
+    execute(fields.contains("id") ? givingTheKey(m_other->dialect(), table, insert) : insert);
     if (!hasId(table))
         return {};
     if (!fields.contains("id"))
         return m_other->value(Sql("SELECT MAX(id) FROM {}", Sql::name(table)), Type::number());
-    if (isOnServer())
+    if (&m_other->dialect() == &postgreSqlDialect())
         countOnFrom(*m_other, table, fields.at("id"));
     return fields.at("id");
 }

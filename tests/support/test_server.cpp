@@ -27,7 +27,8 @@ void append(const QString& path, const QString& text)
 struct OdbcConfiguration {
     OdbcConfiguration()
     {
-        append(folder.filePath("odbcinst.ini"), "[PostgreSQL]\nDriver = psqlodbcw.so\n");
+        append(folder.filePath("odbcinst.ini"),
+               "[PostgreSQL]\nDriver = psqlodbcw.so\n[FreeTDS]\nDriver = libtdsodbc.so\n");
         qputenv("ODBCSYSINI", folder.path().toLocal8Bit());
         qputenv("ODBCINI", dataSources.toLocal8Bit());
     }
@@ -48,7 +49,19 @@ QString databaseAt(const QString& location)
     return location.section(':', 1);
 }
 
+QString addNamedDataSource(const QString& name, const QString& lines)
+{
+    static const OdbcConfiguration configuration;
+    append(configuration.dataSources, QString("[%1]\n%2\n").arg(name, lines));
+    return "odbc:" + name;
+}
+
 } // namespace
+
+QString addDataSource(const QString& lines)
+{
+    return addNamedDataSource(newName(), lines);
+}
 
 std::optional<TestServer> TestServer::shared()
 {
@@ -88,12 +101,13 @@ QString TestServer::locationOf(const QString& database) const
 QString TestServer::addDataSource(const QString& name, const QString& database,
                                   const QString& login) const
 {
-    static const OdbcConfiguration configuration;
-    append(configuration.dataSources,
-           QString("[%1]\nDriver = PostgreSQL\nServername = 127.0.0.1\nPort = %2\n"
-                   "Database = %3\n%4\n")
-               .arg(name, contentsOf(m_folder + "/port"), database, login));
-    return "odbc:" + name;
+    // The driver gives up on a network that drops everything: once the server has not acknowledged
+    // what was sent for 10 s, or has not answered a keepalive for 11 s.
+    return addNamedDataSource(name, QString("Driver = PostgreSQL\nServername = 127.0.0.1\n"
+                                            "Port = %1\nDatabase = %2\n%3\n"
+                                            "pqopt = keepalives_idle=5 keepalives_interval=2"
+                                            " tcp_user_timeout=10000\n")
+                                        .arg(contentsOf(m_folder + "/port"), database, login));
 }
 
 /// Copying a database is quicker than making its tables. The first test to come makes the one that

@@ -36,6 +36,10 @@ private:
     QString m_folder;
 };
 
+/// Adds a data source with these "Key = value" lines to the private odbc.ini, and gives its
+/// location. Drivers are known by the names "PostgreSQL" and "FreeTDS".
+QString addDataSource(const QString& lines);
+
 /// A server of one test's own, running from the start. It takes a second or two to set up.
 class OwnServer {
 public:

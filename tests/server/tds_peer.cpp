@@ -1,0 +1,299 @@
+#include "server/tds_peer.h"
+
+#include "data/failure.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <array>
+#include <optional>
+
+namespace warehouse::test {
+namespace {
+
+enum PacketType : char { Batch = 0x01, Call = 0x03, Reply = 0x04, Login = 0x10, PreLogin = 0x12 };
+constexpr char endOfMessage = 0x01;
+constexpr int headerSize = 8;
+
+QString fromUtf16(const QByteArray& bytes)
+{
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                              bytes.size() / 2);
+}
+
+/// Reads little-endian fields of a message, and tells when one runs past its end.
+class Reader {
+public:
+    explicit Reader(const QByteArray& message, qsizetype at = 0) : m_message(message), m_at(at) {}
+
+    bool atEnd() const { return m_at >= m_message.size(); }
+    void skip(qsizetype count) { m_at += count; }
+
+    unsigned number(int bytes)
+    {
+        unsigned value = 0;
+        for (int at = 0; at < bytes; ++at)
+            value |= unsigned(quint8(take(1).front())) << (8 * at);
+        return value;
+    }
+
+    QByteArray take(qsizetype count)
+    {
+        if (count < 0 || m_at + count > m_message.size())
+            throw Failure("A message ends too soon");
+        m_at += count;
+        return m_message.sliced(m_at - count, count);
+    }
+
+    QString text(qsizetype characters) { return fromUtf16(take(2 * characters)); }
+    QByteArray rest() { return take(m_message.size() - m_at); }
+
+    /// SQL batches and calls start with headers that say nothing of interest here.
+    void skipHeaders() { skip(qsizetype(Reader(m_message, m_at).number(4))); }
+
+private:
+    const QByteArray& m_message;
+    qsizetype m_at;
+};
+
+void appendNumber(QByteArray& to, unsigned value, int bytes)
+{
+    for (int at = 0; at < bytes; ++at)
+        to.append(char(value >> (8 * at)));
+}
+
+QByteArray utf16(const QString& text)
+{
+    return {reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
+}
+
+/// The end of an answer, with no rows; a call's answer ends with a procedure's.
+QByteArray done(char token = char(0xFD))
+{
+    return QByteArray(1, token) + QByteArray(2 + 2 + 8, '\0'); // status, command, rows
+}
+
+QByteArray loginAcknowledged()
+{
+    const QString server = "Microsoft SQL Server";
+    QByteArray body("\x01\x74\x00\x00\x04", 5); // the interface, and TDS 7.4
+    body.append(char(server.size())).append(utf16(server)).append("\x10\x00\x00\x00", 4);
+    QByteArray token(1, char(0xAD));
+    appendNumber(token, unsigned(body.size()), 2);
+    return token + body + done();
+}
+
+/// Version 16, and no encryption.
+QByteArray preLoginAnswer()
+{
+    return {"\x00\x00\x0B\x00\x06\x01\x00\x11\x00\x01\xFF"
+            "\x10\x00\x00\x00\x00\x00\x02",
+            18};
+}
+
+bool readFully(int socket, char* into, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t got = ::read(socket, into, size);
+        if (got <= 0)
+            return false;
+        into += got;
+        size -= got;
+    }
+    return true;
+}
+
+/// A whole message, which may come in several packets; nothing once the client has gone.
+std::optional<std::pair<char, QByteArray>> receive(int socket)
+{
+    QByteArray message;
+    for (;;) {
+        std::array<char, headerSize> header{};
+        if (!readFully(socket, header.data(), headerSize))
+            return std::nullopt;
+        const int length = (quint8(header[2]) << 8) | quint8(header[3]);
+        QByteArray body(length - headerSize, Qt::Uninitialized);
+        if (!readFully(socket, body.data(), body.size()))
+            return std::nullopt;
+        message += body;
+        if ((header[1] & endOfMessage) != 0)
+            return std::pair(header[0], message);
+    }
+}
+
+void send(int socket, const QByteArray& body)
+{
+    QByteArray packet;
+    packet.append(Reply).append(endOfMessage);
+    const int length = int(body.size()) + headerSize;
+    packet.append(char(length >> 8)).append(char(length)).append("\x00\x00\x01\x00", 4);
+    packet += body;
+    if (::write(socket, packet.constData(), packet.size()) != packet.size())
+        throw Failure("The client does not listen");
+}
+
+/// The value of one parameter, for the types that text, numbers and bytes are sent as.
+std::optional<QByteArray> valueOf(Reader& call, int type)
+{
+    switch (type) {
+    case 0xE7: // NVARCHAR
+    case 0xA7: // VARCHAR
+    case 0xA5: // VARBINARY
+    {
+        const unsigned largest = call.number(2);
+        if (type != 0xA5)
+            call.skip(5);        // the collation
+        if (largest == 0xFFFF) { // in chunks, after the whole length
+            call.skip(8);
+            QByteArray value;
+            while (const unsigned chunk = call.number(4))
+                value += call.take(chunk);
+            return value;
+        }
+        const unsigned length = call.number(2);
+        return length == 0xFFFF ? QByteArray() : call.take(length);
+    }
+    case 0x63: // NTEXT
+    {
+        call.skip(4 + 5); // the largest length, and the collation
+        const unsigned length = call.number(4);
+        return length == 0xFFFFFFFF ? QByteArray() : call.take(length);
+    }
+    case 0x26: // INTN
+        call.skip(1);
+        return call.take(call.number(1));
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TdsPeer::TdsPeer() : m_listener(::socket(AF_INET, SOCK_STREAM, 0))
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof(address);
+    if (::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+        ::listen(m_listener, 4) != 0 ||
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw Failure("The peer cannot listen");
+    }
+    m_port = ntohs(address.sin_port);
+    m_thread = std::thread([this] { serve(); });
+}
+
+TdsPeer::~TdsPeer()
+{
+    ::shutdown(m_listener, SHUT_RDWR);
+    m_thread.join();
+    ::close(m_listener);
+}
+
+QString TdsPeer::user() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_user;
+}
+
+QString TdsPeer::password() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_password;
+}
+
+std::vector<QString> TdsPeer::batches() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_batches;
+}
+
+std::vector<TdsPeer::Parameter> TdsPeer::parameters() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_parameters;
+}
+
+void TdsPeer::serve()
+{
+    for (int client; (client = ::accept(m_listener, nullptr, nullptr)) >= 0; ::close(client)) {
+        try {
+            converse(client);
+        } catch (const Failure& failure) {
+            qWarning("%s", failure.what());
+        }
+    }
+}
+
+void TdsPeer::converse(int socket)
+{
+    while (const auto message = receive(socket)) {
+        const auto& [type, body] = *message;
+        if (type == PreLogin) {
+            send(socket, preLoginAnswer());
+            continue;
+        }
+        if (type == Login) {
+            readLogin(body);
+            send(socket, loginAcknowledged());
+            continue;
+        }
+        if (type == Call)
+            readCall(body);
+        if (type == Batch) {
+            Reader batch(body);
+            batch.skipHeaders();
+            const std::lock_guard lock(m_mutex);
+            m_batches.push_back(fromUtf16(batch.rest()));
+        }
+        send(socket, done(type == Call ? char(0xFE) : char(0xFD)));
+    }
+}
+
+/// The name and the password, each at the offset and of the length that the fixed part gives.
+/// A password's bytes have their halves swapped and are masked.
+void TdsPeer::readLogin(const QByteArray& login)
+{
+    const auto field = [&](int at) {
+        Reader lengths(login, at);
+        const unsigned offset = lengths.number(2);
+        return Reader(login, offset).take(2 * qsizetype(lengths.number(2)));
+    };
+    QByteArray password = field(44);
+    for (char& byte : password) {
+        const auto masked = quint8(byte ^ 0xA5);
+        byte = char(quint8(masked << 4 | masked >> 4));
+    }
+    const QByteArray user = field(40);
+    const std::lock_guard lock(m_mutex);
+    m_user = fromUtf16(user);
+    m_password = fromUtf16(password);
+}
+
+void TdsPeer::readCall(const QByteArray& call)
+{
+    Reader reader(call);
+    reader.skipHeaders();
+    if (const unsigned nameLength = reader.number(2); nameLength == 0xFFFF)
+        reader.skip(2); // a procedure's number
+    else
+        reader.skip(2 * qsizetype(nameLength));
+    reader.skip(2); // options
+    while (!reader.atEnd()) {
+        Parameter parameter;
+        parameter.name = reader.text(reader.number(1));
+        reader.skip(1); // status
+        parameter.type = int(reader.number(1));
+        const auto value = valueOf(reader, parameter.type);
+        if (!value)
+            return;
+        parameter.value = *value;
+        const std::lock_guard lock(m_mutex);
+        m_parameters.push_back(parameter);
+    }
+}
+
+} // namespace warehouse::test

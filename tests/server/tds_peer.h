@@ -1,0 +1,53 @@
+// A Transact-SQL server that only listens: it lets anyone log in, answers every request with
+// "done", and records what arrived.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace warehouse::test {
+
+class TdsPeer {
+public:
+    /// A parameter of a remote procedure call, its value as it came over the wire.
+    struct Parameter {
+        QString name;
+        int type = 0; ///< of TDS
+        QByteArray value;
+    };
+
+    /// Listens on a free port of the loopback address.
+    TdsPeer();
+    ~TdsPeer();
+    Q_DISABLE_COPY_MOVE(TdsPeer)
+
+    int port() const { return m_port; }
+
+    QString user() const;
+    QString password() const;
+    /// The SQL batches, as text.
+    std::vector<QString> batches() const;
+    /// The parameters of all remote procedure calls, one after another.
+    std::vector<Parameter> parameters() const;
+
+private:
+    void serve();
+    void converse(int socket);
+    void readLogin(const QByteArray& login);
+    void readCall(const QByteArray& call);
+
+    int m_listener = -1;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    QString m_user;
+    QString m_password;
+    std::vector<QString> m_batches;
+    std::vector<Parameter> m_parameters;
+    std::thread m_thread;
+};
+
+} // namespace warehouse::test

@@ -1,0 +1,62 @@
+// What a Transact-SQL server receives through its driver: the login, and the text of parameters.
+#include "server/tds_peer.h"
+#include "support/test_server.h"
+
+#include <QScopeGuard>
+
+#include <gmock/gmock.h>
+
+namespace warehouse::test {
+namespace {
+
+using namespace testing;
+
+QByteArray utf16(const QString& text)
+{
+    return {reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
+}
+
+class TransactSql : public Test {
+protected:
+    TdsPeer peer;
+    QString location = addDataSource(QString("Driver = FreeTDS\nServer = 127.0.0.1\nPort = %1\n"
+                                             "TDS_Version = 7.4\n")
+                                         .arg(peer.port()));
+};
+
+TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
+{
+    const auto restore = qScopeGuard([] {
+        qunsetenv("WAREHOUSE_DATABASE_USER");
+        qunsetenv("WAREHOUSE_DATABASE_PASSWORD");
+    });
+    for (const char* password : {"plain", "a;b", "x}y", "} ;{=c}} d;", " 仓库 }; "}) {
+        qputenv("WAREHOUSE_DATABASE_PASSWORD", password);
+        const Database database(location, Database::IfMissing::Fail, "clerk");
+        EXPECT_EQ(&database.dialect(), dialectNamed("tsql"));
+        EXPECT_EQ(peer.user(), "clerk");
+        EXPECT_EQ(peer.password(), password);
+    }
+    qputenv("WAREHOUSE_DATABASE_USER", "仓管 1");
+    const Database database(location, Database::IfMissing::Fail, "clerk");
+    EXPECT_EQ(peer.user(), "仓管 1") << "the environment overrides the settings";
+}
+
+TEST_F(TransactSql, SendsTextAsUtf16AtItsTrueLength)
+{
+    Database database(location, Database::IfMissing::Fail, "clerk");
+    EXPECT_THAT(peer.batches(), Contains(QString("SET LOCK_TIMEOUT 3000"))) << "not as a cursor";
+    for (const QString text : {"仓库", "𠮷䶮😀\u00A0x", ""}) {
+        database.rows(Sql("SELECT {}", text), {});
+        const std::vector<TdsPeer::Parameter> sent = peer.parameters();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.back().type, 0xE7) << "NVARCHAR";
+        EXPECT_EQ(sent.back().value, utf16(text));
+        const QString declared =
+            QString("@P1 NVARCHAR(%1)").arg(std::max<qsizetype>(text.size(), 1));
+        EXPECT_THAT(sent, Contains(Field(&TdsPeer::Parameter::value, utf16(declared))));
+    }
+}
+
+} // namespace
+} // namespace warehouse::test
