@@ -51,9 +51,10 @@ void releaseSales(Transaction& transaction, const Sheet& before, Copied copied)
 void afterSave(Transaction& transaction, const Note& note, const Sheet& before)
 {
     // The dispatch lines generated from the receipt go by its times, which the save may change.
-    transaction.execute(Sql("UPDATE cp_ck SET rkrq = (SELECT MAX(rkrq) FROM cp_rk WHERE {})"
-                            " WHERE cp_ck.lsh = {} AND cp_ck.rkrq IN ({})",
-                            note.lines(), note.lsh, Sql::list(before.distinct("rkrq"))));
+    if (!before.isEmpty())
+        transaction.execute(Sql("UPDATE cp_ck SET rkrq = (SELECT MAX(rkrq) FROM cp_rk WHERE {})"
+                                " WHERE cp_ck.lsh = {} AND cp_ck.rkrq IN ({})",
+                                note.lines(), note.lsh, Sql::list(before.distinct("rkrq"))));
     clearLegacyNulls(transaction, note.table);
     releaseSales(transaction, before, Copied::Status);
 
