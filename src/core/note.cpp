@@ -36,7 +36,8 @@ Sql Note::update(const Sql& assignments) const
     return Sql("UPDATE {} SET {} WHERE {}", Sql::name(table), assignments, lines());
 }
 
-QString drawNumber(Transaction& transaction, const QString& table, QDate day, const FiledUnder& filed)
+QString drawNumber(Transaction& transaction, const QString& table, QDate day,
+                   const FiledUnder& filed)
 {
     Database& database = transaction.database();
     const Value greatest =

@@ -37,8 +37,6 @@ struct Note {
     Sql select(const QString& column) const;
     /// Updates all of its lines.
     Sql update(const Sql& assignments) const;
-
-    friend bool operator==(const Note& a, const Note& b) = default;
 };
 
 /// Selects what else is filed under a number, such as a deleted note's attachments.

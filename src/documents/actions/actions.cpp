@@ -93,10 +93,9 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
             const Sql held = rules.heldElsewhere(Sql("{}", number), Sql("{}", header["rkrq"]));
             return own ? Sql("{} UNION ALL {}", own(number), held) : held;
         };
-    const Note note =
-        isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, filed),
-                             header["khcode"], header["rkrq"])
-              : noteOf(rules, header);
+    const Note note = isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, filed),
+                                           header["khcode"], header["rkrq"])
+                            : noteOf(rules, header);
     const Sheet before =
         isNew ? linksAndHeader(rules.table, header) : readStoredNote(host.database(), note, header);
 

@@ -26,9 +26,9 @@ Sheet linksAndHeader(const QString& table, const Row& header)
     return Sheet({.from = Sql::name(table), .columns = columns, .sortedBy = {"id"}});
 }
 
-void refuseUnlessAsRead(Database& database, const Row& header, const Sheet& lines)
+bool standsForOneOf(const Row& header, const Sheet& lines)
 {
-    const auto isListedAs = [&](const Row& line) {
+    return anyRow(lines, [&](const Row& line) {
         return std::ranges::all_of(header.sheet().columns(), [&](const Column& listed) {
             if (listed.source.isEmpty() || !lines.hasColumn(listed.field))
                 return true;
@@ -36,8 +36,12 @@ void refuseUnlessAsRead(Database& database, const Row& header, const Sheet& line
             const Value shown = header.asRead(listed.name);
             return read == shown || (read.isBlank() && shown.isBlank());
         });
-    };
-    if (!anyRow(lines, isListedAs))
+    });
+}
+
+void refuseUnlessAsRead(Database& database, const Row& header, const Sheet& lines)
+{
+    if (!standsForOneOf(header, lines))
         throw Failure(QString("单据 %1 已被其他用户修改或删除，请重新检索。")
                           .arg(header.asRead("lsh").text()));
     lines.refuseConflicts(database);

@@ -12,6 +12,9 @@ Sheet linksAndHeader(const QString& table, const Row& header);
 /// That sheet, filled.
 Sheet readStoredNote(Database& database, const Note& note, const Row& header);
 
+/// Whether the list row `header` stands for one of `lines`, both as they were read.
+bool standsForOneOf(const Row& header, const Sheet& lines);
+
 /// Every action on a stored note begins here: it fails unless the note is still what the window
 /// read, `lines` being stored as they were read and the list row `header` standing for one of
 /// them. Otherwise going on would undo or miss what another user did, or hit another note that now

@@ -1,5 +1,6 @@
 // The part of DocumentWindow behind "保存" and "删除".
 #include "documents/actions/actions.h"
+#include "documents/actions/listed_note.h"
 #include "documents/windows/document_window.h"
 #include "platform/messages.h"
 
@@ -113,9 +114,8 @@ void DocumentWindow::deleteSelected()
         return warn(this, m_kind.rules.deleteGuard->refusal);
 
     // A note whose lines differ in a listed column has a row for each.
-    const Note deleted = noteOf(m_kind.rules, *header);
     dw_1->change([&](Sheet& list) {
-        list.removeIf([&](const Row& row) { return noteOf(m_kind.rules, row) == deleted; });
+        list.removeIf([&](const Row& row) { return standsForOneOf(row, dw_2->sheet()); });
     });
     dw_2->clear();
     setState({});
