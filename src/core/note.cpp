@@ -22,7 +22,7 @@ int counterOf(const QString& number)
 Sql Note::lines() const
 {
     return allOf({Sql("{}.lsh = {}", Sql::name(table), lsh),
-                  khcode ? Sql("{}.khcode = {}", Sql::name(table), *khcode) : Sql()});
+                  khcode ? Sql("{}.khcode = {}", Sql::name(table), *khcode) : Sql(), part});
 }
 
 Sql Note::select(const QString& column) const
@@ -36,7 +36,8 @@ Sql Note::update(const Sql& assignments) const
     return Sql("UPDATE {} SET {} WHERE {}", Sql::name(table), assignments, lines());
 }
 
-QString drawNumber(Transaction& transaction, const QString& table, QDate day, FiledUnder filed)
+QString drawNumber(Transaction& transaction, const QString& table, QDate day,
+                   const FiledUnder& filed)
 {
     Database& database = transaction.database();
     const Value greatest =
@@ -55,6 +56,16 @@ QString drawNumber(Transaction& transaction, const QString& table, QDate day, Fi
     throw Failure(QString("%1 的单号已用完：一天最多 %2 张单据。")
                       .arg(day.toString(Qt::ISODate))
                       .arg(lastCounter));
+}
+
+Sql receiptLinesAt(const Sql& lsh, const Sql& rkrq)
+{
+    return Sql("SELECT 1 FROM cp_rk WHERE cp_rk.lsh = {} AND cp_rk.rkrq = {}", lsh, rkrq);
+}
+
+Sql isGeneratedDispatchLine()
+{
+    return Sql("EXISTS ({})", receiptLinesAt(Sql::name("cp_ck.lsh"), Sql::name("cp_ck.rkrq")));
 }
 
 } // namespace warehouse

@@ -3,6 +3,8 @@
 
 #include "data/database.h"
 
+#include <functional>
+
 namespace warehouse {
 
 /// The values of `zt`.
@@ -26,6 +28,8 @@ struct Note {
     QString lsh;
     /// Narrows the note to one partner's lines, where a number can hold those of several.
     std::optional<QString> khcode;
+    /// Narrows it further, where some lines keep the number of a note of another table.
+    Sql part;
 
     /// The condition that picks its lines.
     Sql lines() const;
@@ -33,16 +37,21 @@ struct Note {
     Sql select(const QString& column) const;
     /// Updates all of its lines.
     Sql update(const Sql& assignments) const;
-
-    friend bool operator==(const Note& a, const Note& b) = default;
 };
 
 /// Selects what else is filed under a number, such as a deleted note's attachments.
-using FiledUnder = Sql (*)(const QString& number);
+using FiledUnder = std::function<Sql(const QString& number)>;
 
 /// The next number of `day` in `table`: "yymmdd" and a counter of four digits, under which nothing
 /// is `filed`. It stays free until the transaction ends. Throws Failure when the day has none left.
 QString drawNumber(Transaction& transaction, const QString& table, QDate day,
-                   FiledUnder filed = nullptr);
+                   const FiledUnder& filed = {});
+
+/// Selects the receipt lines with the number `lsh` and the time `rkrq`. "生成发货" gives each
+/// dispatch line that it makes the number and the time of its receipt line, and only those
+/// dispatch lines have both: a keyed note never draws the number of a receipt at its own time.
+Sql receiptLinesAt(const Sql& lsh, const Sql& rkrq);
+/// Of a line of `cp_ck`: it was generated from the receipt with its number.
+Sql isGeneratedDispatchLine();
 
 } // namespace warehouse

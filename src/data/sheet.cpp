@@ -146,8 +146,12 @@ void Sheet::removeIf(const std::function<bool(const Row&)>& isUnwanted)
     for (int index = 0; index < rowCount(); ++index) {
         if (!unwanted[index])
             kept.push_back(std::move(m_rows[index]));
-        else if (!m_rows[index].isNew && !definition().updates.isEmpty())
+        else if (!m_rows[index].isNew && !definition().updates.isEmpty()) {
             m_deletedIds.push_back(value(index, "id"));
+            Record& gone = m_rows[index];
+            m_deletedRows.push_back(gone.asRead.empty() ? std::move(gone.values)
+                                                        : std::move(gone.asRead));
+        }
     }
     m_rows = std::move(kept);
 }
@@ -156,6 +160,7 @@ void Sheet::clear()
 {
     m_rows.clear();
     m_deletedIds.clear();
+    m_deletedRows.clear();
 }
 
 void Sheet::sort(const QStringList& keys, Qt::SortOrder order)

@@ -59,10 +59,14 @@ public:
     void retrieve(Database& database, const Sql& condition);
     /// Reads what the drop-down columns show for their codes. Retrieving does so by itself.
     void readNames(Database& database);
-    /// Writes the pending deletions, the changed columns of changed rows, and the new rows. Throws
-    /// Failure if another user has removed such a row or changed such a column since it was read.
-    /// The changes stay pending, as the transaction may yet fail: retrieve to forget them.
+    /// Writes the pending deletions, the changed columns of changed rows, and the new rows, once
+    /// refuseConflicts has passed. The changes stay pending, as the transaction may yet fail:
+    /// retrieve to forget them.
     void update(Transaction& transaction) const;
+    /// Throws Failure unless the rows stored under the condition of the last retrieve are still the
+    /// rows that it read, with the values that it read. Null and the empty text count as the same,
+    /// as the clean-ups turn one into the other. A sheet never retrieved passes.
+    void refuseConflicts(Database& database) const;
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     /// How many rows the last retrieve found, whatever has been added or removed since.
@@ -117,7 +121,6 @@ private:
     std::vector<Values> read(Database& database, const Sql& condition) const;
     QString whereIs(const Unreadable& unreadable) const;
     std::vector<int> changedColumns(const Record& record) const;
-    void refuseConflicts(Database& database) const;
     std::vector<int> insertedColumns(const Record& record) const;
     void insert(Transaction& transaction, std::span<const Record* const> records) const;
     void change(Transaction& transaction, const Record& record) const;
@@ -125,6 +128,7 @@ private:
     std::shared_ptr<const Layout> m_layout;
     std::vector<Record> m_rows;
     Values m_deletedIds;
+    std::vector<Values> m_deletedRows;           ///< as read
     Sql m_condition;                             ///< of the last retrieve
     QHash<int, QHash<QString, QString>> m_names; ///< by column: what each code is shown as
     RowKey m_lastKey = 0;

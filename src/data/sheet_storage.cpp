@@ -120,23 +120,29 @@ void Sheet::refuseConflicts(Database& database) const
     if (m_condition.isEmpty())
         return;
     const int id = indexOf("id");
-    std::map<Value, Values> storedRows;
-    for (Values& row : read(database, m_condition)) {
-        const Value key = row[id];
-        storedRows[key] = std::move(row);
-    }
-    const auto storedRow = [&](const Value& key) -> const Values& {
-        if (!storedRows.contains(key))
-            conflict("有明细行已被其他用户删除");
-        return storedRows[key];
-    };
-
-    for (const Value& key : m_deletedIds)
-        storedRow(key);
+    std::map<Value, const Values*> asRead;
     for (const Record& record : m_rows) {
-        for (const int column : changedColumns(record)) {
-            if (storedRow(record.values[id])[column] != record.asRead[column])
-                conflict("有明细行已被其他用户修改");
+        if (!record.isNew)
+            asRead[record.values[id]] = record.asRead.empty() ? &record.values : &record.asRead;
+    }
+    for (const Values& row : m_deletedRows)
+        asRead[row[id]] = &row;
+
+    const std::vector<Values> storedRows = read(database, m_condition);
+    if (storedRows.size() != asRead.size())
+        conflict("明细行已被其他用户增删");
+    const auto agree = [](const Value& a, const Value& b) {
+        return a == b || (a.isBlank() && b.isBlank());
+    };
+    for (const Values& row : storedRows) {
+        const auto read = asRead.find(row[id]);
+        if (read == asRead.end())
+            conflict("明细行已被其他用户增删");
+        for (int index = 0; const Column& column : columns()) {
+            if (isWritable(column) && !column.source.isEmpty() &&
+                !agree(row[index], (*read->second)[index]))
+                conflict("明细行已被其他用户修改");
+            ++index;
         }
     }
 }

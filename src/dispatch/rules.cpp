@@ -78,6 +78,7 @@ Rules rules()
     return {.table = "cp_ck",
             .partner = Partner::customer(),
             .splitsByPartner = true, // lines generated from a receipt all keep its number
+            .heldElsewhere = receiptLinesAt,
             .visibleTo = [](const User& user) { return forOwnCustomersInRegion("cp_ck", user); },
             .stamp = stamp,
             .afterSave = afterSave,

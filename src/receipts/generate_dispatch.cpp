@@ -81,7 +81,8 @@ void completeOrders(Transaction& transaction, const Note& note)
                         underWay, status::completed);
 
     const Values ready{status::inProduction, status::received};
-    const Sql sold = Note{"cp_ck", note.lsh}.select("sbillno_id");
+    const Sql sold = Sql("SELECT sbillno_id FROM cp_ck WHERE cp_ck.lsh = {} AND {}", note.lsh,
+                         isGeneratedDispatchLine());
     salesOrders.move(transaction, salesOrdersOf(sold), ready, status::completed);
     salesLines.move(transaction, sold, ready, status::completed);
 }

@@ -21,10 +21,12 @@ Sql visibleTo(const User& user)
 void stamp(Sheet& lines, const Row& header, const User& user)
 {
     stampCourier(lines, header);
-    lines.setAll("djr", header["djr"]);
-    // Without a purchasing clerk a new receipt would be listed for nobody.
+    // Without a purchasing clerk a new receipt would be listed for nobody. A stored one keeps its
+    // registrar.
     if (header["lsh"].isNull())
         lines.setAll("gsjhr", user.gs_userid);
+    else
+        lines.setAll("djr", header["djr"]);
 }
 
 /// Puts the sales that `before` led to back into production where no receipt leads to them any
@@ -48,6 +50,11 @@ void releaseSales(Transaction& transaction, const Sheet& before, Copied copied)
 
 void afterSave(Transaction& transaction, const Note& note, const Sheet& before)
 {
+    // The dispatch lines generated from the receipt go by its times, which the save may change.
+    if (!before.isEmpty())
+        transaction.execute(Sql("UPDATE cp_ck SET rkrq = (SELECT MAX(rkrq) FROM cp_rk WHERE {})"
+                                " WHERE cp_ck.lsh = {} AND cp_ck.rkrq IN ({})",
+                                note.lines(), note.lsh, Sql::list(before.distinct("rkrq"))));
     clearLegacyNulls(transaction, note.table);
     releaseSales(transaction, before, Copied::Status);
 
@@ -120,10 +127,8 @@ void unaudit(Transaction& transaction, const Note& note, const Audit& audit)
 {
     transaction.execute(note.update(Sql("zt = {}, shzt = {}, shr = '', shsj = NULL, shbz = {}",
                                         state::open, audit_state::notAudited, audit.shbz)));
-    // A note keyed from the receipt on the same day may well have its number, but not its time.
-    transaction.execute(Sql("DELETE FROM cp_ck WHERE lsh = {} AND EXISTS ({}"
-                            " AND cp_rk.id = cp_ck.rkid AND cp_rk.rkrq = cp_ck.rkrq)",
-                            note.lsh, note.select("id")));
+    transaction.execute(
+        Sql("DELETE FROM cp_ck WHERE cp_ck.lsh = {} AND {}", note.lsh, isGeneratedDispatchLine()));
 
     const Sql lines = salesLinesBehind(note.select("sbillno_id"));
     salesOrders.move(transaction, salesOrdersOf(lines), {status::completed}, status::inProduction);

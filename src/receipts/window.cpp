@@ -1,9 +1,9 @@
 #include "receipts/window.h"
 
 #include "documents/actions/actions.h"
-#include "documents/windows/document_window.h"
 #include "documents/sheets/export.h"
 #include "documents/sheets/header_record.h"
+#include "documents/windows/document_window.h"
 #include "documents/windows/sub_detail_window.h"
 #include "platform/messages.h"
 #include "receipts/rules.h"
@@ -49,7 +49,8 @@ void generate(DocumentWindow& window)
     if (!window.acceptEdits() || !window.selectedNote() || !ask(&window, {"是否确认发货？"}))
         return;
     Host& host = window.host();
-    const Note note = noteOf(window.kind().rules, *window.selectedNote());
+    const Row header = *window.selectedNote();
+    const Note note = noteOf(window.kind().rules, header);
 
     bool isOverdelivered = false;
     if (!attempt(&window, saveFailed,
@@ -62,8 +63,9 @@ void generate(DocumentWindow& window)
         generateDispatch(transaction, note,
                          takesAll ? Dispatched::All : Dispatched::WithinTolerance);
     };
-    if (!attempt(&window, saveFailed,
-                 [&] { actOnNote(host, note, logWording, "生成送货单", copy); }))
+    if (!attempt(&window, saveFailed, [&] {
+            actOnNote(host, header, window.lines().sheet(), logWording, "生成送货单", copy);
+        }))
         return;
     inform(&window, "生成成功！");
     window.query();

@@ -137,22 +137,16 @@ TEST_F(Sheets, NewRowsGoInAsFewStatementsAsAServerTakesAndInTheirOrder)
     EXPECT_THAT(storedOf("1199", "dj"), ElementsAre(1199));
 }
 
-TEST_F(Sheets, AnotherUsersChangesToOtherCellsSurvive)
+TEST_F(Sheets, AnyChangeUnderTheConditionSinceTheRetrieveWritesNothingAndKeepsTheChangesPending)
 {
-    sheet.set(0, "qty", 5);
-    database.execute(Sql("UPDATE cp_rk SET bz = 'theirs' WHERE dph = 'A'"));
-    database.execute(Sql("UPDATE cp_rk SET qty = 77 WHERE dph = 'B'"));
-    database.execute(Sql("DELETE FROM cp_rk WHERE dph = 'C'"));
-    save();
-
-    EXPECT_THAT(database.read("cp_rk", "qty"), ElementsAre(5, 77, Value()));
-    EXPECT_THAT(storedOf("A", "bz"), ElementsAre("theirs"));
-}
-
-TEST_F(Sheets, AConflictWritesNothingAndKeepsTheChangesPending)
-{
+    // In this order, as each leaves its change.
     const std::pair<Sql, std::function<void()>> conflicts[] = {
-        {Sql("UPDATE cp_rk SET bz = '' WHERE dph = 'C'"), [&] { sheet.set(2, "bz", "mine"); }},
+        {Sql("UPDATE cp_rk SET bz = 'theirs' WHERE dph = 'C'"),
+         [&] { sheet.set(2, "bz", "mine"); }},
+        {Sql("UPDATE cp_rk SET qty = 77 WHERE dph = 'B'"), [&] { sheet.remove(1); }},
+        {Sql("UPDATE cp_rk SET dj = 2 WHERE dph = 'C'"), [] {}},
+        {Sql("INSERT INTO cp_rk (lsh, dph) VALUES ('1', 'D')"), [] {}},
+        {Sql("DELETE FROM cp_rk WHERE dph = 'D'"), [] {}},
         {Sql("DELETE FROM cp_rk WHERE dph = 'C'"), [&] { sheet.set(2, "qty", 1); }},
         {Sql("DELETE FROM cp_rk WHERE dph = 'B'"), [&] { sheet.remove(1); }}};
     for (const auto& [theirs, mine] : conflicts) {
@@ -161,10 +155,22 @@ TEST_F(Sheets, AConflictWritesNothingAndKeepsTheChangesPending)
         mine();
         database.execute(theirs);
 
-        EXPECT_THROW(save(), Failure);
+        EXPECT_THROW(save(), Failure) << theirs.text().toStdString();
         EXPECT_THAT(storedOf("A", "qty"), ElementsAre(Decimal(1, 1)));
         EXPECT_EQ(sheet.status(0), Sheet::RowStatus::Changed);
     }
+}
+
+TEST_F(Sheets, ANullTurnedEmptyAndChangesBeyondTheConditionAreNoConflict)
+{
+    database.execute(Sql("UPDATE cp_rk SET bz = NULL"));
+    retrieve();
+    sheet.set(0, "qty", 5);
+    database.execute(Sql("UPDATE cp_rk SET bz = ''"));
+    database.execute(Sql("UPDATE cp_rk SET qty = 77 WHERE lsh = '2'"));
+    save();
+
+    EXPECT_THAT(database.read("cp_rk", "qty"), ElementsAre(10, 5, 10, 77));
 }
 
 TEST_F(Sheets, ASaveThatFailedAtItsCommitCanBeRepeated)

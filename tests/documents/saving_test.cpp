@@ -141,20 +141,19 @@ TEST_P(Saving, ADoubledPartnerIsRefusedAndClearedOnTheHeaderRow)
                                                   : "系统提示: 请先选择供应商信息！"));
 }
 
-TEST_P(Saving, AnotherUsersChangeToTheSameCellIsNotOverwritten)
+TEST_P(Saving, AnotherUsersChangeToTheNoteIsNotOverwrittenNorMissed)
 {
     openNote();
-    typeInto(lines(), {0, kind().keyed}, "7");
-    elsewhere(Sql("xg = 'other'"));
-    press("保存");
-    EXPECT_THAT(stored("xg"), Each("other")) << "a different column is no conflict";
-
-    typeInto(lines(), {0, kind().keyed}, "8");
-    elsewhere(Sql("{} = 9", Sql::name(kind().keyed)));
-    press("保存");
-    EXPECT_THAT(boxes.take(), ElementsAre(saved, notSaved));
+    for (const Sql& theirs : {Sql("{} = 9", Sql::name(kind().keyed)), Sql("xg = 'other'")}) {
+        typeInto(lines(), {0, kind().keyed}, "8");
+        elsewhere(theirs);
+        press("保存");
+        EXPECT_THAT(boxes.take(), ElementsAre(notSaved));
+        EXPECT_EQ(lines().sheet().value(0, kind().keyed), 8);
+        click(list(), {0, "lsh"});
+    }
     EXPECT_THAT(stored(kind().keyed), Each(9));
-    EXPECT_EQ(lines().sheet().value(0, kind().keyed), 8);
+    EXPECT_THAT(stored("xg"), Each("other"));
 }
 
 TEST_P(Saving, AStaleListRowNeitherSavesNorDeletes)
@@ -231,12 +230,13 @@ TEST_P(Saving, DeleteRemovesTheStoredLinesWhateverTheGridHolds)
 {
     addNote("N0", 1);
     openNote();
-    addNote("N1", 1);
+    typeInto(lines(), {0, kind().keyed}, "7");
+    lines().change([](Sheet& sheet) { sheet.remove(1); });
 
     boxes.willAnswer({kind().no});
     press("删除");
     EXPECT_EQ(boxes.lastDefaultButton, kind().no);
-    EXPECT_EQ(stored("id").size(), 4);
+    EXPECT_EQ(stored("id").size(), 3);
 
     press("删除");
     EXPECT_THAT(boxes.take(), ElementsAre(askedToDelete, askedToDelete, saved));

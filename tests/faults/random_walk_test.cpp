@@ -1,4 +1,5 @@
-// A clerk who clicks and types at random, the same way in every run.
+// Two clerks at two workstations who click and type at random, the same way in every run.
+#include "core/line_record.h"
 #include "support/desk/kind_cases.h"
 
 #include <QAbstractButton>
@@ -13,6 +14,83 @@ namespace {
 
 class RandomWalk : public KindDesk {
 protected:
+    /// Takes a step at one workstation or the other, and holds it to what the step reported.
+    void takeAStepAndCheckIt()
+    {
+        // A picker belongs to the window that opened it, so the clerks change over between notes.
+        // Often the one who takes over loads the other's note, so that both work on it.
+        if (!openWindow(window->kind().sheets.picker.name) && below(4) == 0) {
+            std::swap(window, otherWindow);
+            std::swap(host, otherHost);
+            const auto theOthers = otherWindow->selectedNote();
+            const Value number = theOthers ? (*theOthers)["lsh"] : Value();
+            const Values listed =
+                theOthers && below(2) == 0 && isEnabled("检索") ? query() : Values();
+            if (std::ranges::find(listed, number) != listed.end())
+                load(number.text());
+            m_said += boxes.take();
+        }
+        const auto note = [&] {
+            const auto header = window->selectedNote();
+            return header ? (*header)["lsh"] : Value();
+        };
+        const Value before = note();
+        const std::map<Value, Values> stored = storedLines();
+        takeAStep();
+        const QStringList said = boxes.take();
+        m_said += said;
+
+        if (said.contains(notSaved)) {
+            EXPECT_TRUE(isAlike(storedLines(), stored)) << "a failure changed the lines";
+        }
+        const Value after = note();
+        std::map<Value, Values> othersBefore = stored;
+        std::map<Value, Values> othersAfter = storedLines();
+        for (auto* lines : {&othersBefore, &othersAfter})
+            std::erase_if(*lines, [&](const auto& line) {
+                const Value& number = line.second[m_number];
+                return number == before || number == after || !stored.contains(line.first);
+            });
+        EXPECT_TRUE(isAlike(othersAfter, othersBefore)) << "another note's lines changed";
+        if (said.contains(saved) && !window->lines().sheet().hasPendingChanges()) {
+            EXPECT_NO_THROW(window->lines().sheet().refuseConflicts(scene.connection()))
+                << "the grid shows other lines than are stored";
+        }
+    }
+
+    /// All lines of the kind's table, by id.
+    std::map<Value, Values> storedLines()
+    {
+        Sheet all(LineRecord(kind().table).sheet("all", {}));
+        all.retrieve(scene.connection(), Sql("1 = 1"));
+        m_number = all.indexOf("lsh");
+        std::map<Value, Values> lines;
+        for (int row = 0; row < all.rowCount(); ++row) {
+            Values& line = lines[all.value(row, "id")];
+            for (int column = 0; column < std::ssize(all.columns()); ++column)
+                line.push_back(all.value(row, column));
+        }
+        return lines;
+    }
+
+    /// Null and the empty text count as the same, as the clean-ups turn one into the other.
+    static bool isAlike(const std::map<Value, Values>& a, const std::map<Value, Values>& b)
+    {
+        return std::ranges::equal(a, b, [](const auto& x, const auto& y) {
+            return x.first == y.first &&
+                   std::ranges::equal(x.second, y.second, [](const Value& u, const Value& v) {
+                       return u == v || (u.isBlank() && v.isBlank());
+                   });
+        });
+    }
+
+    std::unique_ptr<TestHost> otherHost =
+        std::make_unique<TestHost>(scene.otherConnection(), settings);
+    std::unique_ptr<DocumentWindow> otherWindow =
+        std::make_unique<DocumentWindow>(*otherHost, kind().kind(settings), "");
+    QStringList m_said;
+
+private:
     void takeAStep()
     {
         boxes.willAnswer({below(4) == 0 ? kind().no : kind().yes});
@@ -44,7 +122,6 @@ protected:
         }
     }
 
-private:
     int below(qsizetype limit) { return static_cast<int>(m_random() % limit); }
     template<class Item>
     Item oneOf(const QList<Item>& items)
@@ -96,18 +173,20 @@ private:
     const QStringList texts{
         "0", "12", "-3.5", "S01", "C02", "2025-05-19", "已取消", "'", "99999999999999999999"};
     std::mt19937 m_random{2025};
+    int m_number = 0;
 };
 FOR_EVERY_KIND(RandomWalk);
 
-TEST_P(RandomWalk, LeavesEveryStoredLineWithANumberADateAndAKnownPartner)
+TEST_P(RandomWalk, NeverLosesAnotherClerksWorkNorStoresALineWithoutNumberDateOrPartner)
 {
     addNote("N1");
     addNote("N2");
     open();
+    show(*otherWindow);
     for (int step = 0; step < 400 && !HasFailure(); ++step)
-        takeAStep();
+        takeAStepAndCheckIt();
 
-    EXPECT_THAT(boxes.take(), testing::Contains(saved));
+    EXPECT_THAT(m_said, testing::Contains(saved));
     EXPECT_THAT(stored("lsh"), Each(testing::Not(testing::Property(&Value::isBlank, true))));
     EXPECT_THAT(stored("rkrq"), Each(testing::Ne(Value())));
     EXPECT_THAT(stored("khcode"), Each(testing::AnyOf(partner(), otherPartner())));

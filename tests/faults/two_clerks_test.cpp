@@ -18,6 +18,11 @@ protected:
         click(other.list(), {0, "lsh"});
     }
 
+    std::vector<Values> storedNow()
+    {
+        return {stored("id"), stored(kind().keyed), stored("zt"), stored("djr")};
+    }
+
     TestHost otherHost{scene.otherConnection(), settings};
     DocumentWindow other{otherHost, kind().kind(settings), ""};
 };
@@ -33,6 +38,69 @@ TEST_P(TwoClerks, TheSecondToChangeACellIsRefused)
 
     EXPECT_THAT(boxes.take(), ElementsAre(saved, notSaved));
     EXPECT_EQ(stored(kind().keyed).front(), 1);
+}
+
+TEST_P(TwoClerks, ASaveIsRefusedWhateverTheOtherChangedInTheNote)
+{
+    const auto otherSaves = [&](int line, const QString& amount) {
+        show(other);
+        typeInto(other.lines(), {line, kind().keyed}, amount);
+        test::press(other, "保存");
+    };
+    // What the other does; then what the first does, from an older copy of the lines.
+    const std::pair<std::function<void()>, std::function<void()>> cases[] = {
+        {[&] { otherSaves(0, "1"); }, [&] { lines().change([](Sheet& s) { s.remove(0); }); }},
+        {[&] { otherSaves(0, "2"); }, [&] { typeInto(lines(), {0, kind().keyed}, "0"); }},
+        {[&] {
+             scene.execute(Sql("UPDATE {} SET {} = 0 WHERE id = {}", Sql::name(kind().table),
+                               Sql::name(kind().keyed), stored("id").front()));
+             show(*window);
+             click(list(), {0, "lsh"});
+             show(other);
+             click(other.list(), {0, "lsh"});
+             otherSaves(0, "3");
+         },
+         [] {}},
+        {[&] {
+             if (other.list().sheet().hasColumn("dh")) {
+                 other.list().change([](Sheet& list) { list.set(0, "dh", "SF1"); });
+                 otherSaves(1, "4");
+             }
+         },
+         [&] { typeInto(lines(), {1, kind().keyed}, "5"); }},
+        {[&] { addNote("N1", 1); }, [&] { typeInto(lines(), {0, kind().keyed}, "6"); }},
+    };
+    for (const auto& [theirs, mine] : cases) {
+        theirs();
+        boxes.take();
+        const std::vector<Values> before = storedNow();
+        show(*window);
+        mine();
+        press("保存");
+        EXPECT_THAT(boxes.take(), ElementsAre(notSaved));
+        EXPECT_EQ(storedNow(), before);
+        click(list(), {0, "lsh"});
+        click(other.list(), {0, "lsh"});
+    }
+}
+
+TEST_P(TwoClerks, NothingFromARowWhoseNoteIsGoneHitsTheNoteThatNowHasItsNumber)
+{
+    test::press(other, "删除");
+    addNote("N1", 1); // keyed elsewhere, and given the number again
+    const std::vector<Values> before = storedNow();
+    boxes.take();
+
+    show(*window);
+    for (const QString button : {"删除", "保存", "审核", "打印"}) {
+        if (button == u"审核" && kind().auditLog.isEmpty())
+            continue;
+        typeInto(lines(), {0, kind().keyed}, "5");
+        press(button);
+    }
+    EXPECT_THAT(boxes.take(), testing::Not(testing::Contains(saved)));
+    EXPECT_EQ(openWindow("w_mainprint"), nullptr);
+    EXPECT_EQ(storedNow(), before);
 }
 
 class TwoAuditors : public TwoClerks {};

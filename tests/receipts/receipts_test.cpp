@@ -1,3 +1,4 @@
+#include "dispatch/window.h"
 #include "receipts/window.h"
 #include "support/desk/desk.h"
 
@@ -253,6 +254,55 @@ TEST_F(Receipts, UnauditFindsTheGeneratedLinesOfAReceiptTimedToAFractionOfASecon
     ASSERT_EQ(scene.read("cp_ck", "id").size(), 1);
     act("反审");
     EXPECT_THAT(scene.read("cp_ck", "id"), IsEmpty());
+}
+
+TEST_F(Receipts, ADispatchNoteKeyedUnderItsNumberStaysApartFromTheGeneratedOne)
+{
+    const QDate day = QDate::currentDate();
+    scene.addLine("cp_rk", "R1", order, {{"rkrq", DateTime{day, QTime(9, 0)}}});
+    // Keyed for the same customer later that day, the number drawn from the dispatch notes.
+    const Value keyed = scene.addLine("cp_ck", "R1", order, {{"rkrq", DateTime::endOf(day)}});
+    act("生成发货");
+    const Sql notKeyed("id <> {}", keyed);
+    const Values generated = scene.read("cp_ck", "id", notKeyed);
+    const Values times = scene.read("cp_ck", "rkrq", notKeyed);
+    ASSERT_EQ(generated.size(), 2);
+
+    Desk::open(dispatch::kind);
+    query();
+    for (int row = 0; row < list().sheet().rowCount(); ++row) {
+        click(list(), {row, "lsh"});
+        const bool isKeyed = list().sheet().value(row, "rkrq") == DateTime::endOf(day);
+        EXPECT_FALSE(lines().sheet().isEmpty());
+        EXPECT_THAT(valuesOf(lines(), "id"),
+                    testing::IsSubsetOf(isKeyed ? Values{keyed} : generated));
+        if (isKeyed) {
+            typeInto(lines(), {0, "qty"}, "7");
+            press("保存");
+        }
+    }
+    EXPECT_EQ(scene.read("cp_ck", "rkrq", notKeyed), times);
+
+    // A save of the receipt puts all its lines at its time, and takes the generated ones along.
+    open();
+    load("R1");
+    typeInto(lines(), {0, "qty"}, "99");
+    press("保存");
+    EXPECT_THAT(scene.read("cp_ck", "rkrq", notKeyed), Each(scene.read("cp_rk", "rkrq").front()));
+    act("审核");
+    act("反审");
+    EXPECT_THAT(scene.read("cp_ck", "id"), ElementsAre(keyed));
+    EXPECT_THAT(scene.read("cp_ck", "qty"), ElementsAre(7));
+    EXPECT_THAT(boxes.take(), testing::Not(testing::Contains(notSaved)));
+
+    act("生成发货");
+    Desk::open(dispatch::kind);
+    load("R1");
+    if (list().sheet().value(0, "rkrq") == DateTime::endOf(day))
+        click(list(), {1, "lsh"});
+    press("删除");
+    EXPECT_THAT(scene.read("cp_ck", "id"), ElementsAre(keyed));
+    EXPECT_THAT(boxes.take(), testing::Contains(saved));
 }
 
 TEST_F(Receipts, TheExportIsNamedAfterTheCustomersOrder)

@@ -6,10 +6,18 @@
 namespace warehouse {
 namespace {
 
-Note noteNumbered(const Rules& rules, const QString& number, const Value& partner)
+Note noteNumbered(const Rules& rules, const QString& number, const Value& partner,
+                  const Value& time)
 {
-    return {rules.table, number,
-            rules.splitsByPartner ? std::optional(partner.text()) : std::nullopt};
+    Note note{rules.table, number,
+              rules.splitsByPartner ? std::optional(partner.text()) : std::nullopt};
+    if (rules.heldElsewhere) {
+        const Sql line = Sql("EXISTS ({})", rules.heldElsewhere(Sql::name(rules.table + ".lsh"),
+                                                                Sql::name(rules.table + ".rkrq")));
+        const Sql row = Sql("EXISTS ({})", rules.heldElsewhere(Sql("{}", number), Sql("{}", time)));
+        note.part = Sql("(({} AND {}) OR NOT ({} OR {}))", line, row, line, row);
+    }
+    return note;
 }
 
 /// Added lines take the listed values that they lack, such as the audit's, from a stored line.
@@ -61,7 +69,8 @@ Value proposedLastDate(Database& database, const Rules& rules)
 
 Note noteOf(const Rules& rules, const Row& header)
 {
-    return noteNumbered(rules, header["lsh"].text(), header.asRead("khcode"));
+    return noteNumbered(rules, header["lsh"].text(), header.asRead("khcode"),
+                        header.asRead("rkrq"));
 }
 
 bool isDroppedBySave(const Rules& rules, const Row& line)
@@ -75,20 +84,26 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
     lines.removeIf([&](const Row& line) { return isDroppedBySave(rules, line); });
 
     Transaction transaction(host.database());
+    if (!isNew)
+        refuseUnlessAsRead(host.database(), header, lines);
     const QDate day = header["rkrq"].dateTime().date;
-    const Note note =
-        isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, rules.filedUnder),
-                             header["khcode"])
-              : noteOf(rules, header);
+    FiledUnder filed = rules.filedUnder;
+    if (rules.heldElsewhere)
+        filed = [&, own = rules.filedUnder](const QString& number) {
+            const Sql held = rules.heldElsewhere(Sql("{}", number), Sql("{}", header["rkrq"]));
+            return own ? Sql("{} UNION ALL {}", own(number), held) : held;
+        };
+    const Note note = isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, filed),
+                                           header["khcode"], header["rkrq"])
+                            : noteOf(rules, header);
     const Sheet before =
-        isNew ? linksAndHeader(rules.table, header) : readListedNote(host.database(), note, header);
+        isNew ? linksAndHeader(rules.table, header) : readStoredNote(host.database(), note, header);
 
     if (!isNew)
         completeAddedLines(lines, header, before.row(0));
     stampHeader(lines, note, header, isNew ? state::open : header["zt"], host.user());
     if (rules.stamp)
         rules.stamp(lines, header, host.user());
-    refuseStaleHeader(lines, header, before);
     lines.update(transaction);
     if (rules.afterSave)
         rules.afterSave(transaction, note, before);
@@ -107,13 +122,14 @@ void stampCourier(Sheet& lines, const Row& header)
         lines.setAll(field, header[field].orElse(""));
 }
 
-bool deleteNote(Host& host, const Rules& rules, const Row& header)
+bool deleteNote(Host& host, const Rules& rules, const Row& header, const Sheet& lines)
 {
     const Note note = noteOf(rules, header);
     const Strays strays = rules.findStrays ? rules.findStrays(host.database()) : Strays{};
 
     Transaction transaction(host.database());
-    const Sheet before = readListedNote(host.database(), note, header);
+    refuseUnlessAsRead(host.database(), header, lines);
+    const Sheet before = readStoredNote(host.database(), note, header);
     if (rules.deleteGuard && host.database().exists(rules.deleteGuard->dependants(note)))
         return false;
     transaction.execute(Sql("DELETE FROM {} WHERE {}", Sql::name(note.table), note.lines()));
@@ -126,16 +142,15 @@ bool deleteNote(Host& host, const Rules& rules, const Row& header)
     return true;
 }
 
-void actOnNote(Host& host, const Note& note, const LogWording& wording, const QString& action,
-               const std::function<void(Transaction&)>& work)
+void actOnNote(Host& host, const Row& header, const Sheet& lines, const LogWording& wording,
+               const QString& action, const std::function<void(Transaction&)>& work)
 {
     Transaction transaction(host.database());
-    if (!host.database().exists(note.select("id")))
-        failAsGone(note);
+    refuseUnlessAsRead(host.database(), header, lines);
     work(transaction);
     transaction.commit();
 
-    writeLog(host, wording, note.lsh, {action});
+    writeLog(host, wording, header["lsh"].text(), {action});
 }
 
 } // namespace warehouse

@@ -25,16 +25,20 @@ struct SavedNote {
 };
 
 /// Stores `lines` under the values of `header`. A header without a number makes a new note.
+/// Every action on a stored note fails unless the note is still as the window read it: see
+/// refuseUnlessAsRead.
 SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines);
 
 /// For Rules::stamp: the header's courier, waybill, sender and receiving factory.
 void stampCourier(Sheet& lines, const Row& header);
 
 /// Removes the stored lines, or gives false if the kind's guard forbids it.
-[[nodiscard]] bool deleteNote(Host& host, const Rules& rules, const Row& header);
+[[nodiscard]] bool deleteNote(Host& host, const Rules& rules, const Row& header,
+                              const Sheet& lines);
 
-/// Does `work` on a note that must still be stored, and logs it as `action`.
-void actOnNote(Host& host, const Note& note, const LogWording& wording, const QString& action,
-               const std::function<void(Transaction&)>& work);
+/// Does `work` on the note of the list row `header`, whose `lines` the window read, and logs it as
+/// `action`.
+void actOnNote(Host& host, const Row& header, const Sheet& lines, const LogWording& wording,
+               const QString& action, const std::function<void(Transaction&)>& work);
 
 } // namespace warehouse

@@ -1,4 +1,4 @@
-// The stored note behind a row of the list, and the checks that the row is not out of date.
+// The stored note behind a row of the list, and the check that it is still what the window read.
 #pragma once
 
 #include "core/note.h"
@@ -6,17 +6,19 @@
 
 namespace warehouse {
 
-[[noreturn]] void failAsGone(const Note& note);
-
 /// An empty sheet for the ids and order links of a note's lines, and for all that `header` lists.
 Sheet linksAndHeader(const QString& table, const Row& header);
 
-/// That sheet, filled. Fails if the note has been deleted, audited or closed since it was listed:
-/// going on would undo what another user did.
-Sheet readListedNote(Database& database, const Note& note, const Row& header);
+/// That sheet, filled.
+Sheet readStoredNote(Database& database, const Note& note, const Row& header);
 
-/// Fails if the stamped `lines` would rewrite a header value that another user has changed since
-/// it was listed, or would rewrite one and miss lines that another user has added.
-void refuseStaleHeader(const Sheet& lines, const Row& header, const Sheet& stored);
+/// Whether the list row `header` stands for one of `lines`, both as they were read.
+bool standsForOneOf(const Row& header, const Sheet& lines);
+
+/// Every action on a stored note begins here: it fails unless the note is still what the window
+/// read, `lines` being stored as they were read and the list row `header` standing for one of
+/// them. Otherwise going on would undo or miss what another user did, or hit another note that now
+/// has the number.
+void refuseUnlessAsRead(Database& database, const Row& header, const Sheet& lines);
 
 } // namespace warehouse

@@ -34,6 +34,10 @@ struct Rules {
     /// One number can hold the lines of several partners, and each partner's are a note of their
     /// own.
     bool splitsByPartner = false;
+    /// Where some lines keep the number of a note of another table: selects what holds the number
+    /// `lsh` there at the time `rkrq`. A list row at such a time stands for the lines that are held
+    /// so, any other row for the rest of its number; a new note draws no number held at its time.
+    Sql (*heldElsewhere)(const Sql& lsh, const Sql& rkrq) = nullptr;
 
     /// The lines that a user may see listed.
     Sql (*visibleTo)(const User& user) = nullptr;

@@ -48,7 +48,8 @@ Button auditing(const QString& name, const QString& verb, const LogWording& log,
 
         const Note note = noteOf(window.kind().rules, *header);
         const auto write = [&](Transaction& transaction) { rule(transaction, note, audit); };
-        if (!attempt(&window, saveFailed, [&] { actOnNote(host, note, log, verb, write); }))
+        if (!attempt(&window, saveFailed,
+                     [&] { actOnNote(host, *header, window.lines().sheet(), log, verb, write); }))
             return;
         inform(&window, verb + "成功！");
         window.query();

@@ -1,5 +1,6 @@
 // The part of DocumentWindow behind "保存" and "删除".
 #include "documents/actions/actions.h"
+#include "documents/actions/listed_note.h"
 #include "documents/windows/document_window.h"
 #include "platform/messages.h"
 
@@ -69,15 +70,20 @@ bool DocumentWindow::hasLinesToSave()
 
 void DocumentWindow::showSaved(int row, SavedNote saved)
 {
-    // What the user did not key into a new header, its number first of all, is as stored. Set
-    // through the grid, each value widens its column as far as it needs.
-    const Sheet& list = dw_1->sheet();
-    for (const Column& column : list.columns()) {
-        if (zt == Mode::New && list.value(row, column.name) == list.valueAsRead(row, column.name))
-            dw_1->set(row, column.name, saved.lines.value(0, column.field));
+    // The row is then as stored, so that it still stands for the lines; what the user keyed and
+    // the save does not store, such as an audit remark, stays keyed. Set through the grid, each
+    // value widens its column as far as it needs.
+    std::vector<std::pair<QString, Value>> unstored;
+    for (const Column& column : dw_1->sheet().columns()) {
+        const Value keyed = dw_1->sheet().value(row, column.name);
+        const Value stored = saved.lines.value(0, column.field);
+        if (keyed != dw_1->sheet().valueAsRead(row, column.name) && keyed != stored)
+            unstored.emplace_back(column.name, keyed);
+        dw_1->set(row, column.name, stored);
     }
-    dw_1->set(row, "djr", m_host.user().gs_userid);
     dw_1->change([&](Sheet& shown) { shown.markUnchanged(row); });
+    for (const auto& [column, keyed] : unstored)
+        dw_1->set(row, column, keyed);
     dw_1->highlight(row);
     dw_2->setSheet(std::move(saved.lines));
     old_lsh = saved.note;
@@ -101,15 +107,15 @@ void DocumentWindow::deleteSelected()
         return;
 
     bool isDeleted = false;
-    if (!attempt(this, saveFailed, [&] { isDeleted = deleteNote(m_host, m_kind.rules, *header); }))
+    if (!attempt(this, saveFailed,
+                 [&] { isDeleted = deleteNote(m_host, m_kind.rules, *header, dw_2->sheet()); }))
         return;
     if (!isDeleted)
         return warn(this, m_kind.rules.deleteGuard->refusal);
 
     // A note whose lines differ in a listed column has a row for each.
-    const Note deleted = noteOf(m_kind.rules, *header);
     dw_1->change([&](Sheet& list) {
-        list.removeIf([&](const Row& row) { return noteOf(m_kind.rules, row) == deleted; });
+        list.removeIf([&](const Row& row) { return standsForOneOf(row, dw_2->sheet()); });
     });
     dw_2->clear();
     setState({});

@@ -14,6 +14,7 @@
 #include "dispatch/window.h"
 #include "documents/actions/actions.h"
 #include "receipts/rules.h"
+#include "receipts/window.h"
 #include "support/test_host.h"
 
 #include <QCoreApplication>
@@ -63,9 +64,15 @@ void dispatchNote(Host& host, const Kind& kind, int fatalStatement)
 void generate(Host& host, const QString& number)
 {
     const Note receipt{"cp_rk", number};
-    actOnNote(host, receipt, receipts::logWording, "生成送货单", [&](Transaction& transaction) {
-        receipts::generateDispatch(transaction, receipt, receipts::Dispatched::All);
-    });
+    const Kind kind = receipts::kind(host.settings());
+    Sheet list(kind.sheets.list);
+    list.retrieve(host.database(), receipt.lines());
+    Sheet lines(kind.sheets.lines);
+    lines.retrieve(host.database(), receipt.lines());
+    actOnNote(host, list.row(0), lines, receipts::logWording, "生成送货单",
+              [&](Transaction& transaction) {
+                  receipts::generateDispatch(transaction, receipt, receipts::Dispatched::All);
+              });
 }
 
 void check(Database& database)
