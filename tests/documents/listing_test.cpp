@@ -187,6 +187,15 @@ TEST_P(Listing, AViewOnlyWindowOffersNoWayToWrite)
     EXPECT_EQ(openWindow(window->kind().sheets.picker.name), nullptr);
     for (const char* caption : {"新增", "删除", "保存"})
         EXPECT_FALSE(isEnabled(caption)) << caption;
+
+    // Nothing here would store a keyed cell, but an audit its remark.
+    const bool audits = !kind().auditLog.isEmpty() && isEnabled("审核");
+    for (const Grid* grid : {&lines(), &list()}) {
+        for (const Column& column : grid->sheet().columns()) {
+            const bool isStored = grid == &list() && column.field == u"shbz" && audits;
+            EXPECT_EQ(grid->canEnter({0, column.name}), isStored) << column.name.toStdString();
+        }
+    }
 }
 
 } // namespace
