@@ -33,7 +33,7 @@ void lockByEditRight(DocumentWindow& window, const Row& header)
     if (user.isAdministrator)
         return;
     const bool mayEdit = hasEditRight(user, header["gsjhr"].text());
-    window.lines().setReadOnly(!mayEdit);
+    window.allowChanges(mayEdit);
     for (const QString name : {"cb_11", "cb_12", "cb_4", "cb_7", "cb_8"})
         window.enableButton(name, mayEdit);
 }

@@ -1,8 +1,8 @@
 #include "returns/window.h"
 
 #include "core/line_record.h"
-#include "documents/windows/document_window.h"
 #include "documents/actions/sales_rules.h"
+#include "documents/windows/document_window.h"
 #include "platform/messages.h"
 #include "returns/rules.h"
 #include "returns/sheets.h"

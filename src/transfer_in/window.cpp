@@ -1,7 +1,7 @@
 #include "transfer_in/window.h"
 
-#include "documents/windows/document_window.h"
 #include "documents/sheets/header_record.h"
+#include "documents/windows/document_window.h"
 #include "transfer_in/rules.h"
 #include "transfer_in/sheets.h"
 

@@ -177,16 +177,29 @@ TEST_P(Listing, AStoredValueOfTheWrongTypeIsReportedWithItsColumnAndNote)
 TEST_P(Listing, AViewOnlyWindowOffersNoWayToWrite)
 {
     addNote("N1");
-    settings.user = "0002";
-    open("visit");
-    load("N1");
+    for (const char* user : {"0002", "0001"}) { // the administrator may change any receipt
+        SCOPED_TRACE(user);
+        settings.user = user;
+        open("visit");
+        load("N1");
 
-    click(lines(), {0, "compute_1"});
-    doubleClick(lines(), {});
-    EXPECT_THAT(boxes.take(), IsEmpty());
-    EXPECT_EQ(openWindow(window->kind().sheets.picker.name), nullptr);
-    for (const char* caption : {"新增", "删除", "保存"})
-        EXPECT_FALSE(isEnabled(caption)) << caption;
+        click(lines(), {0, "compute_1"});
+        doubleClick(lines(), {});
+        EXPECT_THAT(boxes.take(), IsEmpty());
+        EXPECT_EQ(lines().sheet().rowCount(), 2);
+        EXPECT_EQ(openWindow(window->kind().sheets.picker.name), nullptr);
+        for (const char* caption : {"新增", "删除", "保存"})
+            EXPECT_FALSE(isEnabled(caption)) << caption;
+
+        // Nothing here would store a keyed cell, but an audit its remark.
+        const bool audits = !kind().auditLog.isEmpty() && isEnabled("审核");
+        for (const Grid* grid : {&lines(), &list()}) {
+            for (const Column& column : grid->sheet().columns()) {
+                const bool isStored = grid == &list() && column.field == u"shbz" && audits;
+                EXPECT_EQ(grid->canEnter({0, column.name}), isStored) << column.name.toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -54,7 +54,9 @@ Button auditing(const QString& name, const QString& verb, const LogWording& log,
         inform(&window, verb + "成功！");
         window.query();
     };
-    return {name, verb, action};
+    Button button{name, verb, action};
+    button.stores = "shbz";
+    return button;
 }
 
 } // namespace

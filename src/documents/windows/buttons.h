@@ -24,6 +24,8 @@ struct Button {
     bool isHidden = false;
     bool startsEnabled = true;
     bool worksWhenViewing = true;
+    /// The list's column that its action stores, where the save is not needed.
+    QString stores;
 };
 
 namespace buttons {

@@ -12,9 +12,10 @@ void DocumentWindow::lineClicked(const Cell& cell)
         return;
 
     if (cell.column == deleteCell) {
-        if (ask(this, {.text = "是否确认删除此条记录",
-                       .buttons = m_kind.answers,
-                       .suggestsConsent = true}))
+        // A view-only window could not save the removal.
+        if (!isViewOnly() && ask(this, {.text = "是否确认删除此条记录",
+                                        .buttons = m_kind.answers,
+                                        .suggestsConsent = true}))
             dw_2->change([&](Sheet& sheet) { sheet.remove(cell.row); });
     } else if (m_kind.lineClicked) {
         m_kind.lineClicked(*this, cell);

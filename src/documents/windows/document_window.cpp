@@ -26,6 +26,8 @@ DocumentWindow::DocumentWindow(Host& host, Kind kind, QString parameter, QWidget
     setTabOrder(dw_1, dw_2);
 
     connectGrids();
+    if (isViewOnly())
+        keepToViewing();
     tidyTable(host.database(), m_kind.rules);
     attempt(this, readFailed,
             [&] { m_filters->setLastDate(proposedLastDate(host.database(), m_kind.rules)); });
@@ -117,9 +119,24 @@ void DocumentWindow::enableButton(const QString& name, bool enabled)
     findChild<QPushButton*>(name)->setEnabled(enabled && isAllowed);
 }
 
+/// Nothing is saved here: only a cell that a button which works here stores, as an audit does its
+/// remark, can be entered.
+void DocumentWindow::keepToViewing()
+{
+    auto all = m_kind.buttons | std::views::join;
+    for (const Column& column : dw_1->sheet().columns()) {
+        const auto storesIt = [&](const Button& button) {
+            return button.worksWhenViewing && button.stores == column.name;
+        };
+        if (std::ranges::none_of(all, storesIt))
+            dw_1->setColumnTabOrder(column.name, 0);
+    }
+    dw_2->setReadOnly(true);
+}
+
 void DocumentWindow::allowChanges(bool allowed)
 {
-    dw_2->setReadOnly(!allowed);
+    dw_2->setReadOnly(!allowed || isViewOnly());
     enableButton(button(Button::Role::Delete).name, allowed);
 }
 

@@ -36,7 +36,7 @@ public:
     /// note, or if the user has been told why not.
     std::optional<Report> reportOfShownNote();
 
-    /// Makes the lines editable and the note deletable, or neither.
+    /// Makes the lines editable and the note deletable, or neither; in a view-only window, neither.
     void allowChanges(bool allowed);
     void enableButton(const QString& name, bool enabled);
 
@@ -59,6 +59,7 @@ private:
     QWidget* makeFrame();
     QLayout* makeButtonColumn(const std::vector<Button>& column, QWidget* frame);
     void connectGrids();
+    void keepToViewing();
     const Button& button(Button::Role role) const;
 
     // document_list.cpp: the list, and the header of a new note

@@ -1,11 +1,11 @@
 // The description of one kind of stock document, from which the shared windows are made.
 #pragma once
 
+#include "documents/actions/rules.h"
+#include "documents/sheets/picker_definition.h"
 #include "documents/windows/buttons.h"
 #include "documents/windows/locks.h"
-#include "documents/sheets/picker_definition.h"
 #include "documents/windows/query_panel.h"
-#include "documents/actions/rules.h"
 #include "platform/grid.h"
 #include "platform/messages.h"
 #include "platform/report.h"
