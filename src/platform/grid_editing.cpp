@@ -176,10 +176,10 @@ void Grid::click(const QModelIndex& index)
     } else {
         stopEditing();
     }
-    const std::optional key =
-        cell.isInRow() ? std::optional(sheet().keyOf(cell.row)) : std::nullopt;
+    // Not if the click's handler has taken the row away.
+    const Sheet::RowKey key = cell.isInRow() ? sheet().keyOf(cell.row) : Sheet::RowKey{};
     emit cellClicked(cell);
-    if (isEditing() && key == sheet().keyOf(currentIndex().row())) // not if the row is gone
+    if (isEditing() && cell.isInRow() && key == sheet().keyOf(currentIndex().row()))
         m_editor->openList();
 }
 
