@@ -10,7 +10,8 @@ std::optional<DateTime> DateTime::parse(QStringView text)
     constexpr int dateLength = 10;
     const QDate date = QDate::fromString(text.left(dateLength), Qt::ISODate);
     if (text.size() == dateLength)
-        return date.isValid() ? std::optional(DateTime{date}) : std::nullopt;
+        return date.isValid() ? std::optional(DateTime{date, QTime(0, 0), text.toString()})
+                              : std::nullopt;
 
     const QStringView clock = text.mid(dateLength + 1);
     const auto point = clock.indexOf('.');
@@ -22,21 +23,16 @@ std::optional<DateTime> DateTime::parse(QStringView text)
     if (!date.isValid() || !seconds.isValid() || !isFraction)
         return std::nullopt;
     const int milliseconds = fraction.left(3).toString().leftJustified(3, '0').toInt();
-    return DateTime{date, seconds.addMSecs(milliseconds), static_cast<int>(fraction.size())};
+    return DateTime{date, seconds.addMSecs(milliseconds), text.toString()};
 }
 
 QString DateTime::toString() const
 {
-    QString text = date.toString(Qt::ISODate) + ' ' + time.toString(u"HH:mm:ss");
-    QString fraction = QString::number(time.msec()).rightJustified(3, '0');
-    while (fraction.endsWith('0'))
-        fraction.chop(1);
-    // Three places, as SQLite writes them, unless others were read.
-    const qsizetype digits =
-        places > 0 ? std::max(qsizetype{places}, fraction.size()) : (fraction.isEmpty() ? 0 : 3);
-    if (digits > 0)
-        text += '.' + fraction.leftJustified(digits, '0');
-    return text;
+    if (!stored.isEmpty())
+        return stored;
+    // Three places, as SQLite writes them.
+    return date.toString(Qt::ISODate) + ' ' +
+           time.toString(time.msec() == 0 ? u"HH:mm:ss" : u"HH:mm:ss.zzz");
 }
 
 std::weak_ordering operator<=>(const DateTime& a, const DateTime& b)

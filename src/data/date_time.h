@@ -15,19 +15,19 @@ namespace warehouse {
 struct DateTime {
     QDate date;
     QTime time = QTime(0, 0);
-    /// Of the fraction as it was read, so that a copy of the text compares equal to it. The
-    /// milliseconds may need more.
-    int places = 0;
+    /// As another program stored it, with a `T` or six places perhaps: it is written back so, for
+    /// SQLite compares times as texts. Empty for a time that was not read as a text.
+    QString stored;
 
     static DateTime endOf(QDate day) { return {day, QTime(23, 59, 59)}; }
     /// Reads "2025-05-19", or that followed by "08:30:00" with or without a fraction; digits past
     /// the millisecond are dropped.
     static std::optional<DateTime> parse(QStringView text);
 
-    /// "2025-05-19 08:30:00", with a fraction only where there is one or one was read.
+    /// As stored, or "2025-05-19 08:30:00" with a fraction only where there is one.
     QString toString() const;
 
-    /// Of the moments: the places do not count.
+    /// Of the moments: how they were stored does not count.
     friend std::weak_ordering operator<=>(const DateTime& a, const DateTime& b);
     friend bool operator==(const DateTime& a, const DateTime& b) { return (a <=> b) == 0; }
 };

@@ -82,8 +82,11 @@ QString formatted(const Value& value, const QString& pattern)
 {
     if (value.is<Decimal>() && isPicture(pattern))
         return formattedNumber(value.number(), pattern);
-    if (value.is<DateTime>() && pattern == format::date)
-        return value.dateTime().date.toString(Qt::ISODate);
+    if (value.is<DateTime>()) { // in one form, however it was stored
+        const DateTime moment = value.dateTime();
+        return pattern == format::date ? moment.date.toString(Qt::ISODate)
+                                       : DateTime{moment.date, moment.time}.toString();
+    }
     return value.text();
 }
 

@@ -64,7 +64,7 @@ Value Sheet::valueAsRead(int row, const QString& column) const
     const Record& record = m_rows.at(row);
     const int index = indexOf(column);
     if (record.isNew)
-        return columns()[index].initial;
+        return record.isSet.contains(index) ? Value() : columns()[index].initial;
     return record.asRead.empty() ? record.values[index] : record.asRead[index];
 }
 
@@ -102,6 +102,8 @@ void Sheet::set(int row, int column, const Value& value)
     Record& record = m_rows.at(row);
     Value fitted =
         value.is<Decimal>() ? value.number().rounded(columns()[column].type.scale) : value;
+    if (record.isNew)
+        record.isSet.insert(column);
     if (fitted == record.values[column])
         return;
     if (!record.isNew && record.asRead.empty() && !columns()[column].source.isEmpty())

@@ -5,6 +5,7 @@
 #include "data/database.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 namespace warehouse {
@@ -78,7 +79,8 @@ public:
 
     Value value(int row, int column) const;
     Value value(int row, const QString& column) const { return value(row, indexOf(column)); }
-    /// What the cell held before its pending change; in a new row, its initial value.
+    /// What the cell held before its pending change; in a new row, its initial value until it is
+    /// set, even to that value, and then null.
     Value valueAsRead(int row, const QString& column) const;
     /// As the user reads it: formatted, or translated by its code table or drop-down.
     QString text(int row, int column) const;
@@ -116,6 +118,7 @@ private:
         Values values;
         Values asRead; ///< kept from the first change on
         bool isNew = false;
+        QSet<int> isSet; ///< of a new row: the columns that were set
     };
 
     std::vector<Values> read(Database& database, const Sql& condition) const;

@@ -91,7 +91,7 @@ private:
             return worksheet_write_number(m_sheet, m_row, m_column, value.number().toDouble(),
                                           format);
         if (value.is<DateTime>()) {
-            const auto [date, time, places] = value.dateTime();
+            const auto [date, time, stored] = value.dateTime();
             lxw_datetime moment{date.year(), date.month(),  date.day(),
                                 time.hour(), time.minute(), static_cast<double>(time.second())};
             return worksheet_write_datetime(m_sheet, m_row, m_column, &moment, format);

@@ -57,6 +57,7 @@ void CellEditor::begin(const Column& column, Choices choices)
 void CellEditor::showContent(const Choice& content)
 {
     m_taken = m_content = content;
+    m_isChosen = false;
     closeList();
     setText(content.shown);
     selectAll();
@@ -136,6 +137,7 @@ void CellEditor::takeMarked()
 {
     if (const auto choice = m_list->marked()) {
         m_taken = choice;
+        m_isChosen = true;
         setText(choice->shown);
     }
     closeList();

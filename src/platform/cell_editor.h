@@ -26,6 +26,8 @@ public:
     /// Commits what the input method is composing, or, if it keeps that to itself, takes back
     /// what was typed. Until then the text lacks what the user sees.
     void finishComposing();
+    /// From the list, by hand, if only what the cell holds.
+    bool isChosen() const { return m_isChosen; }
     /// What the text stands for. Throws Failure if the column does not accept it.
     Value value() const;
 
@@ -57,6 +59,7 @@ private:
     Choice m_content;
     /// What the text stands for until it is typed over: two choices may read alike.
     std::optional<Choice> m_taken;
+    bool m_isChosen = false;
     QAction* m_arrow;
     bool m_isComposing = false;
     QPointer<ChoiceList> m_list; ///< a child of the window, so that the grid does not clip it

@@ -96,7 +96,8 @@ bool Grid::acceptText()
     if (!isEditing())
         return true;
     m_editor->finishComposing();
-    if (!m_editor->isChanged())
+    const bool isChosen = m_editor->isChosen();
+    if (!m_editor->isChanged() && !isChosen)
         return true;
 
     const Cell cell = currentCell();
@@ -112,7 +113,8 @@ bool Grid::acceptText()
         return false;
     }
 
-    if (value != sheet().value(cell.row, cell.column)) {
+    // A choice from the list is reported even where the cell held it already.
+    if (value != sheet().value(cell.row, cell.column) || isChosen) {
         set(cell.row, cell.column, value);
         emit itemChanged(cell);
         widenForRows(cell.row, 1);

@@ -66,6 +66,20 @@ TEST_F(Dispatch, ANoteKeyedFromReceivedLinesCompletesItsOrders)
     EXPECT_EQ(stored("gstt").back(), "") << "one that the user changed is";
 }
 
+TEST_F(Dispatch, ATitleChosenByHandIsStoredEvenIfItIsTheProposedOne)
+{
+    scene.addLine("cp_rk", "R1", order, {{"gstt", "青禾外贸"}});
+    open();
+    startNote("C01");
+    pickAll();
+    click(list(), {0, "gstt"});
+    ASSERT_EQ(list().sheet().value(0, "gstt"), settings.companyTitle);
+    EXPECT_THAT(offeredChoices(*window), testing::Contains(settings.companyTitle));
+    key(*window->focusWidget(), Qt::Key_Return);
+    press("保存");
+    EXPECT_THAT(stored("gstt"), ElementsAre(settings.companyTitle));
+}
+
 TEST_F(Dispatch, TheStockViewOffersAnyCustomersUntouchedLinesUpToTheStock)
 {
     const Order foreign = scene.addOrder("C02");

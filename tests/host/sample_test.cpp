@@ -78,8 +78,8 @@ TEST_F(Sample, AnInspectionNoteHasPicturesOfEachSort)
 
 TEST(SampleDates, LieInTheProposedRangesOnAnyDay)
 {
-    for (const DateTime now : {DateTime{{2027, 1, 1}, {0, 0, 5}}, DateTime{{2028, 3, 2}, {9, 0}},
-                               DateTime::endOf({2026, 12, 31})}) {
+    for (const DateTime& now : {DateTime{{2027, 1, 1}, {0, 0, 5}}, DateTime{{2028, 3, 2}, {9, 0}},
+                                DateTime::endOf({2026, 12, 31})}) {
         TestDatabase database;
         Transaction transaction(database.connection());
         fillWithSample(transaction, now);

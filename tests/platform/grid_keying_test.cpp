@@ -281,9 +281,12 @@ TEST_F(GridKeying, ChoicesThatReadAlikeAreToldApart)
         EXPECT_EQ(value(0, "djr"), code);
     }
 
+    takeSignals();
     key(Qt::Key_F4);
     key(Qt::Key_Return);
     EXPECT_EQ(value(0, "djr"), "03");
+    EXPECT_THAT(takeSignals().filter("changed"), ElementsAre("changed 0 djr"))
+        << "a choice of what the cell holds is reported";
 }
 
 TEST_F(GridKeying, AFreelyTypedCellTakesAnyTextOrWhatTheWindowOffers)

@@ -246,14 +246,17 @@ TEST_F(Receipts, UnauditTakesBackOnlyTheGeneratedLinesAndReopensTheSales)
 
 TEST_F(Receipts, UnauditFindsTheGeneratedLinesOfAReceiptTimedToAFractionOfASecond)
 {
-    // as another program may have written it
-    scene.execute(Sql("UPDATE cp_rk SET rkrq = {}",
-                      QDate::currentDate().toString(Qt::ISODate) + " 09:00:00.25"));
-    act("审核");
-    act("生成发货");
-    ASSERT_EQ(scene.read("cp_ck", "id").size(), 1);
-    act("反审");
-    EXPECT_THAT(scene.read("cp_ck", "id"), IsEmpty());
+    // as other programs may have written it
+    for (const char* time : {" 09:00:00.25", " 09:00:00.123456", "T09:00:00.250", "T09:00:00"}) {
+        scene.execute(
+            Sql("UPDATE cp_rk SET rkrq = {}", QDate::currentDate().toString(Qt::ISODate) + time));
+        act("审核");
+        act("生成发货");
+        ASSERT_EQ(scene.read("cp_ck", "id").size(), 1) << time;
+        act("反审");
+        EXPECT_THAT(scene.read("cp_ck", "id"), IsEmpty()) << time;
+        scene.execute(Sql("DELETE FROM cp_ck"));
+    }
 }
 
 TEST_F(Receipts, ADispatchNoteKeyedUnderItsNumberStaysApartFromTheGeneratedOne)
