@@ -77,9 +77,21 @@ void FileConnection::keepRollbackJournal()
     throw Failure("另一个程序（也许是其他电脑上的旧版本）正以预写日志方式打开这个文件，请先退出它");
 }
 
+void FileConnection::begin()
+{
+    takeLock();
+    // Another program may have switched the file to a write-ahead log since it was opened, and the
+    // connection follows it at its next transaction. Nothing is written until it is switched back.
+    if (select(Sql("PRAGMA journal_mode"), {Type::text(0)}) != std::vector<Values>{{"delete"}}) {
+        rollBack();
+        keepRollbackJournal();
+        begin();
+    }
+}
+
 /// While others are committing, the lock is changing hands and our turn will come. Patience runs
 /// out only on someone who sits on it.
-void FileConnection::begin()
+void FileConnection::takeLock()
 {
     if (lockWithin(0ms))
         return;

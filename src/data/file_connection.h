@@ -23,6 +23,7 @@ public:
 
 private:
     void keepRollbackJournal();
+    void takeLock();
     void diagnose(const QSqlError& error) override;
     bool lockWithin(std::chrono::milliseconds patience);
     /// Changes whenever another connection commits, and is nothing while one is committing.
