@@ -23,6 +23,11 @@ bool Database::isOnServer(const QString& location)
     return location.startsWith(serverPrefix, Qt::CaseInsensitive);
 }
 
+bool Database::isInUse(const QString& path)
+{
+    return FileConnection::isInUse(path);
+}
+
 Database::Database(const QString& location, IfMissing ifMissing, QString user)
     : m_location(location), m_user(std::move(user)),
       m_connection(connectTo(location, ifMissing, m_user))

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include <set>
 #include <thread>
 #include <utility>
 
@@ -17,6 +18,13 @@ constexpr auto longestQueue = 10 * lockPatience;
 bool isBusy(const QSqlError& error)
 {
     return (error.nativeErrorCode().toInt() & 0xff) == 5; // SQLITE_BUSY, of any extended kind
+}
+
+/// A connection goes on writing to its file after another has taken its name, and all is lost.
+std::multiset<QString>& filesInUse()
+{
+    static std::multiset<QString> files;
+    return files;
 }
 
 } // namespace
@@ -35,6 +43,19 @@ FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissin
     configure(dialect().limitWaiting(lockPatience));
     keepRollbackJournal();
     configure(Sql("PRAGMA synchronous = FULL"));
+    filesInUse().insert(m_file = QFileInfo(driver().databaseName()).canonicalFilePath());
+}
+
+FileConnection::~FileConnection()
+{
+    filesInUse().erase(filesInUse().find(m_file));
+}
+
+/// A file that does not exist has no canonical path, and is not in use.
+bool FileConnection::isInUse(const QString& path)
+{
+    const QString file = QFileInfo(path).canonicalFilePath();
+    return !file.isEmpty() && filesInUse().contains(file);
 }
 
 /// A write-ahead log is guarded by locks that the process holds for as long as it has the file
@@ -56,9 +77,21 @@ void FileConnection::keepRollbackJournal()
     throw Failure("另一个程序（也许是其他电脑上的旧版本）正以预写日志方式打开这个文件，请先退出它");
 }
 
+void FileConnection::begin()
+{
+    takeLock();
+    // Another program may have switched the file to a write-ahead log since it was opened, and the
+    // connection follows it at its next transaction. Nothing is written until it is switched back.
+    if (select(Sql("PRAGMA journal_mode"), {Type::text(0)}) != std::vector<Values>{{"delete"}}) {
+        rollBack();
+        keepRollbackJournal();
+        begin();
+    }
+}
+
 /// While others are committing, the lock is changing hands and our turn will come. Patience runs
 /// out only on someone who sits on it.
-void FileConnection::begin()
+void FileConnection::takeLock()
 {
     if (lockWithin(0ms))
         return;

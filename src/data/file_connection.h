@@ -9,6 +9,11 @@ namespace warehouse {
 class FileConnection final : public QtSqlConnection {
 public:
     FileConnection(const QString& path, Database::IfMissing ifMissing);
+    ~FileConnection() override;
+    Q_DISABLE_COPY_MOVE(FileConnection)
+
+    /// Whether `path` names a file that a connection in this process has open.
+    static bool isInUse(const QString& path);
 
     const Dialect& dialect() const override { return embeddedDialect(); }
 
@@ -18,10 +23,13 @@ public:
 
 private:
     void keepRollbackJournal();
+    void takeLock();
     void diagnose(const QSqlError& error) override;
     bool lockWithin(std::chrono::milliseconds patience);
     /// Changes whenever another connection commits, and is nothing while one is committing.
     std::optional<qint64> version();
+
+    QString m_file;
 };
 
 } // namespace warehouse

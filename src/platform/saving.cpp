@@ -1,5 +1,6 @@
 #include "platform/saving.h"
 
+#include "data/database.h"
 #include "data/failure.h"
 
 #include <QSaveFile>
@@ -17,6 +18,8 @@ void writeFile(const QString& path, const QByteArray& content)
     const auto failure = [&](const QString& reason) {
         return Failure(QString("无法写入 %1：%2").arg(path, reason));
     };
+    if (Database::isInUse(path))
+        throw failure("这是正在使用的数据库文件");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.flush())
         throw failure(file.errorString());

@@ -154,5 +154,26 @@ TEST_F(Processes, AFileThatAnotherProgramKeepsInWalModeIsUsedOnlyOnceItIsSwitche
     EXPECT_EQ(checkedElsewhere(), "ok 1");
 }
 
+/// A connection follows its file into WAL mode at its next transaction, and its locks would then
+/// be lost to the next file dialog.
+TEST_F(Processes, AFileThatAnotherProgramSwitchesToWalMeanwhileIsNotWrittenUntilSwitchedBack)
+{
+    if (scene.isOnServer())
+        GTEST_SKIP() << "the server keeps its own journal";
+    Database ours(scene.connection().location());
+    auto other = start(1, {"keep-log"});
+    ASSERT_TRUE(other.front().waitForReadyRead(patienceMs));
+
+    EXPECT_THAT([&] { Transaction{ours}; },
+                testing::ThrowsMessage<Failure>(testing::HasSubstr("正以预写日志方式打开")));
+    other.front().write("\n");
+    EXPECT_TRUE(succeeds(other.front()));
+
+    Transaction(ours).commit();
+    EXPECT_EQ(ours.value(Sql("PRAGMA journal_mode"), Type::text(0)).text(), "delete");
+    scene.addLine("cp_ck", "D1", scene.addOrder());
+    EXPECT_EQ(checkedElsewhere(), "ok 1");
+}
+
 } // namespace
 } // namespace warehouse::test

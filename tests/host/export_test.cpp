@@ -93,6 +93,25 @@ TEST_F(Export, AFullDiskIsReportedAndLeavesTheEarlierFileWhole)
     EXPECT_THAT(full.files(), ElementsAre("note.xlsx"));
 }
 
+/// Its connection would go on writing to the replaced file, and every save would be lost.
+TEST_F(Export, NeverReplacesTheDatabase)
+{
+    if (database.isOnServer())
+        GTEST_SKIP() << "the server's files are not ours";
+    const QString location = database.connection().location();
+    const QString link = folder.filePath("link.xlsx");
+    QFile::link(location, link);
+    for (const QString& path : {location, link}) {
+        chooseNextFile(path);
+        boxes.willAnswer({"是(&Y)"});
+        host->uf_dw_to_excel(worksheet);
+
+        EXPECT_EQ(boxes.take().value(1), "系统提示: 导出失败！") << qPrintable(path);
+        EXPECT_TRUE(boxes.lastReason.contains("数据库")) << boxes.lastReason.toStdString();
+    }
+    EXPECT_GT(Database(location).count(Sql("SELECT COUNT(*) FROM cp_rk")), 0);
+}
+
 TEST_F(Export, AFolderThatTakesNoFileIsReported)
 {
     chooseNextFile("/proc/note.xlsx");
