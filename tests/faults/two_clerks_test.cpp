@@ -84,6 +84,22 @@ TEST_P(TwoClerks, ASaveIsRefusedWhateverTheOtherChangedInTheNote)
     }
 }
 
+TEST_P(TwoClerks, OurOwnCleanUpsAtOpeningRefuseNoSave)
+{
+    scene.execute(Sql("UPDATE {} SET khmc = '', dph = NULL, kh = NULL", Sql::name(kind().table)));
+    show(*window);
+    press("检索");
+    click(list(), {0, "lsh"});
+    const DocumentWindow opened{otherHost, kind().kind(settings), ""}; // tidies the table
+    for (const QString amount : {"7", "8"}) {
+        typeInto(lines(), {0, kind().keyed}, amount);
+        press("保存");
+    }
+
+    EXPECT_THAT(boxes.take(), ElementsAre(saved, saved));
+    EXPECT_EQ(stored(kind().keyed).front(), 8);
+}
+
 TEST_P(TwoClerks, NothingFromARowWhoseNoteIsGoneHitsTheNoteThatNowHasItsNumber)
 {
     test::press(other, "删除");

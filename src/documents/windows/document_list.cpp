@@ -9,6 +9,8 @@ namespace warehouse {
 
 void DocumentWindow::query()
 {
+    // Tidied first, so that no later tidying changes what this window read.
+    tidyTable(m_host.database(), m_kind.rules);
     if (!dw_1->retrieve(allOf({m_filters->condition(), m_kind.rules.visibleTo(m_host.user())})))
         return;
     dw_2->clear();
