@@ -2,6 +2,9 @@
 
 #include "bench/floor.h"
 #include "bench/launch.h"
+#include "bench/rival.h"
+
+#include <algorithm>
 
 namespace warehouse::bench {
 namespace {
@@ -23,9 +26,10 @@ QString figure(double number)
 
 } // namespace
 
-Benchmark::Benchmark(const QDir& folder, const Scale& scale, QTextStream& out)
-    : m_scale(scale), m_young(folder, scale.fewLines),
-      m_old(folder, scale.manyLines, scale.largeNote), m_out(out)
+Benchmark::Benchmark(const QDir& folder, const Scale& scale, QTextStream& out,
+                     const QString& server)
+    : m_scale(scale), m_isOnServer(!server.isEmpty()), m_young(folder, scale.fewLines, 0, server),
+      m_old(folder, scale.manyLines, scale.largeNote, server), m_out(out)
 {
     m_out << "| kind | action | lines | ms | floor, ms | held against | ratio | goal | |\n"
              "|---|---|--:|--:|--:|---|--:|--:|---|\n";
@@ -41,10 +45,24 @@ void Benchmark::measure(const KindCase& kind)
 
 void Benchmark::measureDailyWork(const KindCase& kind)
 {
-    // The two take turns, so that a busy moment of the machine falls on both.
+    // The two take turns, so that a busy moment of the machine falls on both. On a server, another
+    // workstation asks for the lock all the while among the million lines.
+    std::vector<double> worstWaits;
+    int refusals = 0;
     for (int round = 0; round < m_scale.dailyRounds; ++round) {
-        for (const History* history : {&m_young, &m_old})
-            record(kind, *history, Clerk(*history, kind).doDailyWork());
+        record(kind, m_young, Clerk(m_young, kind).doDailyWork());
+        Clerk clerk(m_old, kind);
+        std::optional<Rival> rival;
+        if (m_isOnServer)
+            rival.emplace(m_old.location());
+        const Round work = clerk.doDailyWork();
+        if (rival) {
+            const std::vector<double> waits = rival->stop();
+            // What it waited beyond its usual round trips.
+            worstWaits.push_back(std::ranges::max(waits) - median(waits));
+            refusals += rival->refusals();
+        }
+        record(kind, m_old, work);
     }
     for (const Subject& young : m_results.subjects()) {
         if (young.kind != nameOf(kind) || young.tableLines != m_young.lines())
@@ -55,6 +73,20 @@ void Benchmark::measureDailyWork(const KindCase& kind)
         else
             holdAgainst(old, young, 2);
     }
+    if (m_isOnServer)
+        holdRivalWaits(kind, worstWaits, refusals);
+}
+
+/// Another clerk's usual save, and it again with the longest wait for the lock in each round.
+void Benchmark::holdRivalWaits(const KindCase& kind, const std::vector<double>& worstWaits,
+                               int refusals)
+{
+    const double usual = m_results.medianMs({nameOf(kind), "save", m_old.lines(), noteLines});
+    const Subject subject{nameOf(kind), "rival_save", m_old.lines(), noteLines};
+    for (const double wait : worstWaits)
+        m_results.add(subject, usual + wait, usual);
+    const double worst = usual + std::ranges::max(worstWaits);
+    printRow(subject, QString("its usual save; %1 refused").arg(refusals), worst / usual, 5);
 }
 
 void Benchmark::measureLargeNotes(const KindCase& kind)
@@ -72,6 +104,11 @@ void Benchmark::measureLargeNotes(const KindCase& kind)
     holdAgainstFloor(subject("save", large), 3);
     holdAgainst(subject("save", largest), subject("save", large), linear);
     holdAgainst(subject("preview", large), subject("preview", usual), 3);
+    if (m_isOnServer) {
+        const double sent =
+            double(m_statements.at(nameOf(kind) + "/save/" + QString::number(large.lines)));
+        printRow(subject("save", large), "statements sent", sent, 200);
+    }
 }
 
 void Benchmark::measureLongLists(const KindCase& kind)
@@ -93,12 +130,15 @@ void Benchmark::measureLongLists(const KindCase& kind)
 void Benchmark::measureStart(const KindCase& kind)
 {
     const Subject subject{nameOf(kind), "start", m_old.lines()};
+    const Subject young{nameOf(kind), "start", m_young.lines()};
     std::vector<double> memory;
     std::vector<double> bareMemory;
     for (int round = 0; round < m_scale.dailyRounds; ++round) {
         const Launch program = launchProgram(m_old.location(), kind.kind({}).name);
         const Launch bare = launchBareWindow();
         m_results.add(subject, program.ms, bare.ms);
+        if (m_isOnServer)
+            m_results.add(young, launchProgram(m_young.location(), kind.kind({}).name).ms, bare.ms);
         memory.push_back(program.peakMegabytes);
         bareMemory.push_back(bare.peakMegabytes);
     }
@@ -107,6 +147,8 @@ void Benchmark::measureStart(const KindCase& kind)
     holdAgainstFloor(subject, 3);
     printRow(subject, QString("its %1 MB, against %2 MB").arg(figure(peak), figure(barePeak)),
              peak / barePeak, 2.5);
+    if (m_isOnServer)
+        holdAgainst(subject, young, 2);
 }
 
 void Benchmark::record(const KindCase& kind, const History& history, const Round& round)
@@ -114,6 +156,9 @@ void Benchmark::record(const KindCase& kind, const History& history, const Round
     Floor floor(history);
     for (const Step& step : round) {
         const double floorMs = floor.time(step);
+        std::size_t& most =
+            m_statements[QString("%1/%2/%3").arg(nameOf(kind), step.action).arg(step.lines)];
+        most = std::max(most, step.statements.size());
         if (!step.action.isEmpty())
             m_results.add({nameOf(kind), step.action, history.lines(), step.lines}, step.ms,
                           floorMs);

@@ -16,13 +16,17 @@ const QString connectionName = "floor";
 } // namespace
 
 Floor::Floor(const History& history)
-    : m_driver(QSqlDatabase::addDatabase("QSQLITE", connectionName))
+    : m_isOnServer(Database::isOnServer(history.location())),
+      m_driver(QSqlDatabase::addDatabase(m_isOnServer ? "QODBC" : "QSQLITE", connectionName))
 {
     history.restore();
-    m_driver.setDatabaseName(history.location());
+    m_driver.setDatabaseName(m_isOnServer ? history.location().section(':', 1)
+                                          : history.location());
     m_driver.setNumericalPrecisionPolicy(QSql::HighPrecision);
-    m_driver.open();
-    prepare(Sql("PRAGMA synchronous = FULL")).send(); // as durable as the program's own connection
+    if (!m_driver.open())
+        throw Failure(m_driver.lastError().text());
+    if (!m_isOnServer)
+        prepare(Sql("PRAGMA synchronous = FULL")).send(); // as durable as the program's connection
 }
 
 Floor::~Floor()
@@ -64,22 +68,32 @@ Floor::Effort Floor::effortSoFar()
     return {counters.value(0).toLongLong(), counters.value(1).toLongLong()};
 }
 
+/// On a server, the lock is taken and the transaction ended as the program's connection does it.
 Floor::Call Floor::prepare(const Sql& statement)
 {
     const auto [entry, isNew] = m_prepared.try_emplace(statement.text(), m_driver);
     Call call{&entry->second};
+    if (m_isOnServer && statement.text() == u"COMMIT")
+        return {nullptr, {}, &m_driver, false};
+    if (m_isOnServer && statement.text() == postgreSqlDialect().lock().text())
+        call.transaction = &m_driver;
     if (isNew) {
         call.query->setForwardOnly(true);
         if (!call.query->prepare(statement.text()))
             fail(*call.query);
     }
     for (const Value& parameter : statement.parameters())
-        call.parameters << embeddedDialect().parameter(parameter);
+        call.parameters
+            << (m_isOnServer ? postgreSqlDialect() : embeddedDialect()).parameter(parameter);
     return call;
 }
 
 void Floor::Call::send() const
 {
+    if (transaction != nullptr && !(isBegin ? transaction->transaction() : transaction->commit()))
+        throw Failure(transaction->lastError().text());
+    if (query == nullptr)
+        return;
     for (int at = 0; const QVariant& parameter : parameters)
         query->bindValue(at++, parameter);
     if (!query->exec())

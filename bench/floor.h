@@ -33,6 +33,8 @@ private:
     struct Call {
         QSqlQuery* query;
         QVariantList parameters;
+        QSqlDatabase* transaction = nullptr; ///< to begin before the query, or to commit
+        bool isBegin = true;
 
         void send() const;
     };
@@ -40,6 +42,7 @@ private:
     Call prepare(const Sql& statement);
     Effort effortSoFar();
 
+    bool m_isOnServer;
     QSqlDatabase m_driver;
     std::map<QString, QSqlQuery> m_prepared;
 };

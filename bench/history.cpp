@@ -1,10 +1,11 @@
-// The statements here are the embedded database's own: only it is measured.
+// The history is generated in the embedded database; bench/server copies it onto a server.
 #include "bench/history.h"
 
 #include "core/orders.h"
 #include "data/schema.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 
 #include <map>
 
@@ -163,16 +164,24 @@ struct History::Batch {
     int first = 0;
 
     int last() const { return first + count - 1; }
-    Sql rows(int step = 1) const;
+    Sql rows(bool isOnServer, int step = 1) const;
     std::vector<Sql> orders() const;
     std::vector<Sql> satellites() const;
 };
 
 /// Partners and days count back from the end, so that the last weeks are the same at every size.
-Sql History::Batch::rows(int step) const
+/// Only restore() runs on a server, and it needs no day.
+Sql History::Batch::rows(bool isOnServer, int step) const
 {
     const Sql owner = partner ? constant(*partner)
                               : Sql("({} - i) / {} % {} + 1", last(), noteLines, regularPartners);
+    if (isOnServer) {
+        return Sql("(SELECT *, 'XS' || LPAD(CAST(note AS VARCHAR), 7, '0') AS sale,"
+                   " 'CG' || LPAD(CAST(note AS VARCHAR), 7, '0') AS purchase FROM"
+                   " (SELECT i, (i - 1) / {} AS note FROM generate_series(CAST({} AS BIGINT),"
+                   " CAST({} AS BIGINT), CAST({} AS BIGINT)) AS n(i)) s) r",
+                   noteLines, first, last(), step);
+    }
     return Sql("(SELECT *, printf('XS%07d', note) AS sale, printf('CG%07d', note) AS purchase FROM"
                " (SELECT i, (i - 1) / {} AS note, printf('P%02d', {}) AS partner,"
                " datetime({}, -(({} - i) / {}) || ' days') AS day FROM {}))",
@@ -194,9 +203,10 @@ std::vector<Sql> History::Batch::orders() const
     const Expressions sale = order + Expressions{{"lsh", Sql("sale")}, {"sbillno", Sql("sale")}};
     const Expressions purchase =
         order + Expressions{{"lsh", Sql("purchase")}, {"sbillno", Sql("purchase")}};
-    return {fill("sorder", sale, rows(noteLines)), fill("sorderdetail", sale, rows()),
-            fill("sorderdetailht", sale, rows()), fill("sordercg", purchase, rows(noteLines)),
-            fill("sorderdetailcg", purchase, rows())};
+    return {fill("sorder", sale, rows(false, noteLines)), fill("sorderdetail", sale, rows(false)),
+            fill("sorderdetailht", sale, rows(false)),
+            fill("sordercg", purchase, rows(false, noteLines)),
+            fill("sorderdetailcg", purchase, rows(false))};
 }
 
 /// Sub-details, invoice requests, reconciliations and log entries, for every fifth line.
@@ -207,20 +217,39 @@ std::vector<Sql> History::Batch::satellites() const
                           {"lx", constant("退库")}, {"begtime", Sql("day")}};
     std::vector<Sql> statements;
     for (const char* table : {"rkmx", "ckmx", "kpsq", "dzgl", "OptLog"})
-        statements.push_back(fill(table, row, rows(5)));
+        statements.push_back(fill(table, row, rows(false, 5)));
     return statements;
 }
 
-History::History(const QDir& folder, int lines, int bulkADay) : m_lines(lines), m_bulkADay(bulkADay)
+History::History(const QDir& folder, int lines, int bulkADay, const QString& server)
+    : m_lines(lines), m_bulkADay(bulkADay)
 {
     const std::vector<Sql> statements = recipe();
     const QString prefix = QString("history-%1-").arg(lines);
-    m_location = folder.absoluteFilePath(prefix + fingerprintOf(statements) + ".db");
-    if (QFile::exists(m_location))
-        return;
-    for (const QFileInfo& outdated : folder.entryInfoList({prefix + '*'}))
-        QFile::remove(outdated.filePath());
-    generate(m_location, statements);
+    const QString fingerprint = fingerprintOf(statements);
+    m_location = folder.absoluteFilePath(prefix + fingerprint + ".db");
+    if (!QFile::exists(m_location)) {
+        for (const QFileInfo& outdated : folder.entryInfoList({prefix + '*'}))
+            QFile::remove(outdated.filePath());
+        generate(m_location, statements);
+    }
+    if (!server.isEmpty())
+        m_location = copyToServer(server, QString("history_%1_%2").arg(lines).arg(fingerprint));
+}
+
+/// A marker in the server's folder says that the copy was finished.
+QString History::copyToServer(const QString& server, const QString& name) const
+{
+    const QString marker = QDir(server).filePath(name + ".loaded");
+    if (!QFile::exists(marker)) {
+        QProcess load;
+        load.setProcessChannelMode(QProcess::ForwardedChannels);
+        load.start(SERVER_SCRIPT, {"load", server, name, m_location, PROGRAM});
+        if (!load.waitForFinished(-1) || load.exitCode() != 0)
+            throw Failure("The history could not be copied onto the server: " + name);
+        QFile(marker).open(QIODevice::WriteOnly);
+    }
+    return "odbc:" + name;
 }
 
 Backlog History::todaysBacklog() const
@@ -279,7 +308,7 @@ std::vector<Sql> History::recipe() const
     for (const Batch& batch : batches()) {
         add(batch.orders());
         for (const QString& table : batch.lineTables)
-            add({fill(table, stockLine(table, !batch.partner), batch.rows())});
+            add({fill(table, stockLine(table, !batch.partner), batch.rows(false))});
         if (!batch.partner)
             add(batch.satellites());
     }
@@ -290,6 +319,7 @@ std::vector<Sql> History::recipe() const
 void History::restore() const
 {
     Database database(m_location);
+    const bool isOnServer = Database::isOnServer(m_location);
     Transaction transaction(database);
     const int lastId = batches().back().last();
     for (const Batch& batch : batches()) {
@@ -299,7 +329,8 @@ void History::restore() const
             continue;
         }
         const auto reset = [&](const OrderTable& table, const Sql& key, int step) {
-            table.moveUnless(transaction, Sql("SELECT {} FROM {}", key, batch.rows(step)),
+            table.moveUnless(transaction,
+                             Sql("SELECT {} FROM {}", key, batch.rows(isOnServer, step)),
                              {batch.status}, batch.status);
         };
         reset(salesOrders, Sql("sale"), noteLines);
@@ -308,7 +339,17 @@ void History::restore() const
              {salesLines, purchaseLines, {"sorderdetailht", "id", "ztcx"}})
             reset(lines, Sql("i"), 1);
     }
-    transaction.execute(Sql("UPDATE sqlite_sequence SET seq = {}", lastId));
+    if (!isOnServer) {
+        transaction.execute(Sql("UPDATE sqlite_sequence SET seq = {}", lastId));
+    } else {
+        for (const schema::Table& table : schema::tables()) {
+            if (!table.fields.empty() && table.fields.front().name == u"id")
+                transaction.database().rows(
+                    Sql("SELECT setval(pg_get_serial_sequence({}, 'id'), {})", table.name.toLower(),
+                        lastId),
+                    {});
+        }
+    }
     transaction.commit();
 }
 

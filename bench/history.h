@@ -24,7 +24,9 @@ class History {
 public:
     /// Generates the file in `folder`, unless that of today and of this schema is still there.
     /// With `bulkADay`, a further partner has a backlog of that many lines on each of `bulkDays`.
-    History(const QDir& folder, int lines, int bulkADay = 0);
+    /// With the folder of a `server` that bench/server has started, the history is copied there
+    /// once, and the program works on that copy.
+    History(const QDir& folder, int lines, int bulkADay = 0, const QString& server = {});
 
     const QString& location() const { return m_location; }
     int lines() const { return m_lines; }
@@ -43,6 +45,7 @@ private:
     std::vector<Batch> batches() const;
     QDate lastBulkDay() const;
     std::vector<Sql> recipe() const;
+    QString copyToServer(const QString& server, const QString& name) const;
 
     int m_lines;
     int m_bulkADay;

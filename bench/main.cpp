@@ -25,12 +25,12 @@ void printUnlessAboutSizeHints(QtMsgType /*type*/, const QMessageLogContext& /*c
         std::cerr << message.toStdString() << '\n';
 }
 
-void run(const QDir& folder, const Scale& scale, const QStringList& kinds)
+void run(const QDir& folder, const Scale& scale, const QStringList& kinds, const QString& server)
 {
     const QDir databases(folder.filePath("bench-databases"));
     databases.mkpath(".");
     QTextStream console(stdout);
-    Benchmark benchmark(databases, scale, console);
+    Benchmark benchmark(databases, scale, console, server);
     for (const test::KindCase& kind : test::kindCases()) {
         if (kinds.isEmpty() || kinds.contains(QString::fromStdString(kind.name)))
             benchmark.measure(kind);
@@ -62,7 +62,11 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOptions({{"folder", "Where bench.csv and the databases go.", "folder", "."},
                         {"lines", "The size of the larger database, if not a million.", "count"},
-                        {"tiny", "Runs every step once, on a few rows."}});
+                        {"tiny", "Runs every step once, on a few rows."},
+                        {"server",
+                         "Works on copies on the server that bench/server has started in"
+                         " this folder, whose odbc.ini ODBCINI names.",
+                         "folder"}});
     options.addPositionalArgument("kinds", "Measures only these, such as receipts.", "[kinds...]");
     options.process(application);
 
@@ -72,7 +76,7 @@ int main(int argc, char** argv)
     try {
         if (scale.manyLines <= scale.fewLines)
             throw Failure(QString("--lines must be above %1").arg(scale.fewLines));
-        run(options.value("folder"), scale, options.positionalArguments());
+        run(options.value("folder"), scale, options.positionalArguments(), options.value("server"));
     } catch (const std::exception& failure) {
         std::cerr << failure.what() << '\n';
         return EXIT_FAILURE;

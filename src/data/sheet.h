@@ -126,7 +126,7 @@ private:
     std::vector<int> changedColumns(const Record& record) const;
     std::vector<int> insertedColumns(const Record& record) const;
     void insert(Transaction& transaction, std::span<const Record* const> records) const;
-    void change(Transaction& transaction, const Record& record) const;
+    void change(Transaction& transaction, std::span<const Record* const> records) const;
 
     std::shared_ptr<const Layout> m_layout;
     std::vector<Record> m_rows;

@@ -95,12 +95,10 @@ void Sheet::update(Transaction& transaction) const
             Sql("DELETE FROM {} WHERE id IN ({})", Sql::name(definition().updates), ids));
     }
     std::vector<const Record*> added;
-    for (const Record& record : m_rows) {
-        if (record.isNew)
-            added.push_back(&record);
-        else
-            change(transaction, record);
-    }
+    std::vector<const Record*> kept;
+    for (const Record& record : m_rows)
+        (record.isNew ? added : kept).push_back(&record);
+    change(transaction, kept);
     insert(transaction, added);
 }
 
@@ -181,16 +179,28 @@ void Sheet::insert(Transaction& transaction, std::span<const Record* const> reco
     }
 }
 
-void Sheet::change(Transaction& transaction, const Record& record) const
+/// A statement for each set of rows that are changed alike, as when a column is filled down.
+void Sheet::change(Transaction& transaction, std::span<const Record* const> records) const
 {
-    std::vector<Sql> assignments;
-    for (const int column : changedColumns(record))
-        assignments.push_back(
-            Sql("{} = {}", Sql::name(columns()[column].field), record.values[column]));
-    if (assignments.empty())
-        return;
-    transaction.execute(Sql("UPDATE {} SET {} WHERE id = {}", Sql::name(definition().updates),
-                            Sql::join(assignments, ", "), record.values[indexOf("id")]));
+    std::map<std::pair<QString, Values>, std::pair<Sql, Values>> idsByChange;
+    for (const Record* record : records) {
+        std::vector<Sql> assignments;
+        for (const int column : changedColumns(*record))
+            assignments.push_back(
+                Sql("{} = {}", Sql::name(columns()[column].field), record->values[column]));
+        if (assignments.empty())
+            continue;
+        const Sql joined = Sql::join(assignments, ", ");
+        auto& [assignment, ids] = idsByChange[{joined.text(), joined.parameters()}];
+        assignment = joined;
+        ids.push_back(record->values[indexOf("id")]);
+    }
+    for (const auto& [key, group] : idsByChange) {
+        for (const Sql& ids : listsOf(group.second)) {
+            transaction.execute(Sql("UPDATE {} SET {} WHERE id IN ({})",
+                                    Sql::name(definition().updates), group.first, ids));
+        }
+    }
 }
 
 } // namespace warehouse

@@ -137,6 +137,31 @@ TEST_F(Sheets, NewRowsGoInAsFewStatementsAsAServerTakesAndInTheirOrder)
     EXPECT_THAT(storedOf("1199", "dj"), ElementsAre(1199));
 }
 
+TEST_F(Sheets, RowsChangedAlikeGoInOneStatementForEachSetOfFiveHundred)
+{
+    for (int row = 0; row < 1201; ++row)
+        sheet.set(sheet.append(), "dph", QString::number(row));
+    save();
+    retrieve();
+    for (int row = 0; row < sheet.rowCount(); ++row) {
+        sheet.set(row, "dj", sheet.value(row, "dph").text() == u"7" ? 8 : 5);
+        sheet.set(row, "bz", sheet.value(row, "dph").text() == u"A" ? "" : "整箱");
+    }
+    int updates = 0;
+    database.connection().observe(
+        [&](const Sql& statement) { updates += statement.text().startsWith("UPDATE") ? 1 : 0; });
+    save();
+    logStatementsOf(database.connection());
+
+    // 1,202 rows alike, one with another price and one with another remark
+    EXPECT_EQ(updates, 5);
+    EXPECT_THAT(storedOf("7", "dj"), ElementsAre(8));
+    EXPECT_THAT(storedOf("A", "bz"), ElementsAre(""));
+    EXPECT_THAT(storedOf("A", "dj"), ElementsAre(5));
+    EXPECT_THAT(database.read("cp_rk", "dj", Sql("dj = 5 AND bz = {}", "整箱")).size(), 1202u);
+    EXPECT_THAT(storedOf("X", "dj"), ElementsAre(Value()));
+}
+
 TEST_F(Sheets, AnyChangeUnderTheConditionSinceTheRetrieveWritesNothingAndKeepsTheChangesPending)
 {
     // In this order, as each leaves its change.
