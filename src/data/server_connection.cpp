@@ -28,11 +28,15 @@ const Dialect& dialectOf(const QString& serverName)
 }
 
 /// A lock timeout or a deadlock: PostgreSQL's SQLSTATEs, and the error numbers of Transact-SQL,
-/// whose drivers give them a general SQLSTATE.
+/// whose drivers give them a general SQLSTATE. Babelfish gives one number to every error that it
+/// has no number of Transact-SQL for, a lock timeout among them, so only its text tells.
 bool isAboutALock(const odbc::Error& error, const Dialect& dialect)
 {
     static const QStringList states{"55P03", "40P01", "40001"};
-    const bool isLockNumber = error.code() == 1222 || error.code() == 1205;
+    constexpr int babelfishOther = 33557097;
+    const bool isLockNumber =
+        error.code() == 1222 || error.code() == 1205 ||
+        (error.code() == babelfishOther && error.reason().contains("lock timeout"));
     return states.contains(error.state()) || (&dialect == &transactSqlDialect() && isLockNumber);
 }
 

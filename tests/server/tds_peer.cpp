@@ -9,6 +9,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace warehouse::test {
 namespace {
@@ -70,9 +71,23 @@ QByteArray utf16(const QString& text)
 }
 
 /// The end of an answer, with no rows; a call's answer ends with a procedure's.
-QByteArray done(char token = char(0xFD))
+QByteArray done(char token = char(0xFD), char status = 0)
 {
-    return QByteArray(1, token) + QByteArray(2 + 2 + 8, '\0'); // status, command, rows
+    return QByteArray(1, token) + status + QByteArray(1 + 2 + 8, '\0'); // status, command, rows
+}
+
+/// An error of severity 16, and the end of the call's answer that it failed.
+QByteArray error(int number, const QString& text)
+{
+    QByteArray body;
+    appendNumber(body, unsigned(number), 4);
+    body.append("\x01\x10", 2); // state, severity
+    appendNumber(body, unsigned(text.size()), 2);
+    body.append(utf16(text)).append("\x00\x00", 2); // no server's or procedure's name
+    appendNumber(body, 1, 4);                       // the line
+    QByteArray token(1, char(0xAA));
+    appendNumber(token, unsigned(body.size()), 2);
+    return token + body + done(char(0xFE), 0x02);
 }
 
 QByteArray loginAcknowledged()
@@ -217,6 +232,12 @@ std::vector<TdsPeer::Parameter> TdsPeer::parameters() const
     return m_parameters;
 }
 
+void TdsPeer::refuseNextCall(int number, const QString& text)
+{
+    const std::lock_guard lock(m_mutex);
+    m_refusal = {number, text};
+}
+
 void TdsPeer::serve()
 {
     for (int client; (client = ::accept(m_listener, nullptr, nullptr)) >= 0; ::close(client)) {
@@ -241,8 +262,14 @@ void TdsPeer::converse(int socket)
             send(socket, loginAcknowledged());
             continue;
         }
-        if (type == Call)
+        if (type == Call) {
             readCall(body);
+            const std::lock_guard lock(m_mutex);
+            if (const auto refusal = std::exchange(m_refusal, std::nullopt)) {
+                send(socket, error(refusal->first, refusal->second));
+                continue;
+            }
+        }
         if (type == Batch) {
             Reader batch(body);
             batch.skipHeaders();

@@ -1,11 +1,12 @@
 // A Transact-SQL server that only listens: it lets anyone log in, answers every request with
-// "done", and records what arrived.
+// "done" or with the error that it was told to give, and records what arrived.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
 
     int port() const { return m_port; }
 
+    /// Answers the next remote procedure call with this error of the server's.
+    void refuseNextCall(int number, const QString& text);
+
     QString user() const;
     QString password() const;
     /// The SQL batches, as text.
@@ -47,6 +51,7 @@ private:
     QString m_password;
     std::vector<QString> m_batches;
     std::vector<Parameter> m_parameters;
+    std::optional<std::pair<int, QString>> m_refusal;
     std::thread m_thread;
 };
 

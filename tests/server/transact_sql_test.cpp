@@ -58,5 +58,27 @@ TEST_F(TransactSql, SendsTextAsUtf16AtItsTrueLength)
     }
 }
 
+/// Babelfish gives its one catch-all number to all that it has no number of Transact-SQL for.
+TEST_F(TransactSql, TellsALockTimeoutByTheServersNumber)
+{
+    Database database(location, Database::IfMissing::Fail, "clerk");
+    const struct {
+        int number;
+        const char* text;
+        const char* reported;
+    } cases[] = {
+        {33557097, "canceling statement due to lock timeout", "正被其他用户锁定"},
+        {1222, "Lock request time out period exceeded.", "正被其他用户锁定"},
+        {1205, "Transaction was deadlocked", "正被其他用户锁定"},
+        {33557097, "column \"id\" does not exist", "column \"id\" does not exist"},
+    };
+    for (const auto& refusal : cases) {
+        peer.refuseNextCall(refusal.number, refusal.text);
+        EXPECT_THAT([&] { database.rows(Sql("SELECT {}", "x"), {}); },
+                    ThrowsMessage<Failure>(HasSubstr(refusal.reported)))
+            << refusal.number << ' ' << refusal.text;
+    }
+}
+
 } // namespace
 } // namespace warehouse::test
