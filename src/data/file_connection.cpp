@@ -80,6 +80,7 @@ void FileConnection::keepRollbackJournal()
 void FileConnection::begin()
 {
     takeLock();
+    m_inTransaction = true;
     // Another program may have switched the file to a write-ahead log since it was opened, and the
     // connection follows it at its next transaction. Nothing is written until it is switched back.
     if (select(Sql("PRAGMA journal_mode"), {Type::text(0)}) != std::vector<Values>{{"delete"}}) {
@@ -101,6 +102,35 @@ void FileConnection::takeLock()
         if ((seen && seen == before) || deadline.hasExpired())
             throw Locked();
     }
+}
+
+void FileConnection::commit()
+{
+    execute(Sql("COMMIT"));
+    m_inTransaction = false;
+}
+
+void FileConnection::rollBack() noexcept
+{
+    driver().rollback();
+    m_inTransaction = false;
+}
+
+/// Outside a transaction a statement needs only to read the file, and a writer keeps it from being
+/// read while it commits. SQLite's own waiting tries ever more rarely, and while workstations
+/// commit one after another it may miss every moment between their commits. Here the file is
+/// watched closely instead, and patience runs out only on a writer who keeps it unreadable.
+bool FileConnection::waitedForTurn(const QSqlError& error,
+                                   std::chrono::steady_clock::time_point sent)
+{
+    if (!isBusy(error) || m_inTransaction || std::chrono::steady_clock::now() - sent > longestQueue)
+        return false;
+    for (const QDeadlineTimer patience(lockPatience); !version();) {
+        if (patience.hasExpired())
+            return false;
+        std::this_thread::sleep_for(betweenTries);
+    }
+    return true;
 }
 
 /// SQLite's own waiting tries ever more rarely, so that newcomers overtake whoever has waited

@@ -18,18 +18,20 @@ public:
     const Dialect& dialect() const override { return embeddedDialect(); }
 
     void begin() override;
-    void commit() override { execute(Sql("COMMIT")); }
-    void rollBack() noexcept override { driver().rollback(); }
+    void commit() override;
+    void rollBack() noexcept override;
 
 private:
     void keepRollbackJournal();
     void takeLock();
     void diagnose(const QSqlError& error) override;
+    bool waitedForTurn(const QSqlError& error, std::chrono::steady_clock::time_point sent) override;
     bool lockWithin(std::chrono::milliseconds patience);
     /// Changes whenever another connection commits, and is nothing while one is committing.
     std::optional<qint64> version();
 
     QString m_file;
+    bool m_inTransaction = false;
 };
 
 } // namespace warehouse

@@ -140,8 +140,11 @@ QSqlQuery& QtSqlConnection::send(const Sql& statement)
     QSqlQuery& query = prepared(statement.text());
     for (int at = 0; const Value& parameter : statement.parameters())
         query.bindValue(at++, dialect().parameter(parameter));
-    if (!query.exec()) {
+    const auto sent = std::chrono::steady_clock::now();
+    while (!query.exec()) {
         const QSqlError error = query.lastError();
+        if (waitedForTurn(error, sent))
+            continue;
         m_prepared.erase(statement.text());
         fail(error);
     }

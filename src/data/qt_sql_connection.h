@@ -7,6 +7,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <chrono>
 #include <unordered_map>
 
 namespace warehouse {
@@ -25,6 +26,12 @@ protected:
 
     /// Throws Locked or ConnectionLost if that is what `error` comes to.
     virtual void diagnose(const QSqlError& error) = 0;
+    /// Whether a statement that failed with `error`, first sent at `sent`, may be sent again.
+    virtual bool waitedForTurn(const QSqlError& /*error*/,
+                               std::chrono::steady_clock::time_point /*sent*/)
+    {
+        return false;
+    }
     [[noreturn]] void fail(const QSqlError& error);
     static QString reasonOf(const QSqlError& error);
 

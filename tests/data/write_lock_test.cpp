@@ -51,6 +51,22 @@ TEST(WriteLock, ARowHeldByAnotherProgramIsReportedAlike)
     EXPECT_THAT(database.read("rkmx", "sl"), ElementsAre(3));
 }
 
+/// A commit keeps the file from being read for a moment only; a program that keeps it so is
+/// reported.
+TEST(WriteLock, AFileThatAnotherProgramKeepsUnreadableIsReportedToAReader)
+{
+    TestDatabase database;
+    if (database.isOnServer())
+        GTEST_SKIP() << "a server's readers are not shut out by a writer";
+    database.insert("rkmx", {{"sl", 1}});
+    Database& program = database.otherConnection();
+    program.rows(Sql("BEGIN EXCLUSIVE"), {});
+    EXPECT_THAT([&] { database.connection().count(Sql("SELECT sl FROM rkmx")); }, failsAsLocked());
+
+    program.rows(Sql("ROLLBACK"), {});
+    EXPECT_THAT(database.read("rkmx", "sl"), ElementsAre(1));
+}
+
 TEST(WriteLock, ATransactionInsideAnotherIsRefusedAndCommitsNothing)
 {
     TestDatabase database;
