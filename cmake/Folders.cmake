@@ -13,6 +13,12 @@ endif()
 # Everything is compiled alike, so that a precompiled header fits each target that asks for it.
 add_compile_options(-fPIC)
 
+if(WAREHOUSE_SANITIZE)
+    # Linked into every target declared after this, so that each program reads its options.
+    add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
+    link_libraries(sanitizer_options)
+endif()
+
 # Gives `variable` the sources and resources in `folder`, and with RECURSE those of its subfolders.
 function(folder_sources variable folder)
     set(glob GLOB)
