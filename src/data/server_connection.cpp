@@ -18,6 +18,18 @@ void refuseAllButAName(const QString& dataSource)
     }
 }
 
+/// FreeTDS, given no name, gives up before it asks the server, and says only that it cannot
+/// connect. PostgreSQL's driver takes the name from the data source, or else the system user's. Of
+/// the driver manager's own refusals, such as an unknown data source, the name is not the cause.
+QString adviceOn(const odbc::Error& error, const QString& dataSource, const QString& login)
+{
+    const bool isNameless = login.isEmpty() && odbc::entryOf(dataSource, "Username").isEmpty();
+    if (!isNameless || error.state().startsWith("IM"))
+        return {};
+    return "没有给出登录名：请写在设置 database_user 或环境变量 WAREHOUSE_DATABASE_USER 中"
+           "（PostgreSQL 的数据源也可以用 Username 给出）。";
+}
+
 const Dialect& dialectOf(const QString& serverName)
 {
     if (serverName.contains("PostgreSQL"))
@@ -71,13 +83,15 @@ QStringList textsOf(const odbc::Statement& statement, const Values& read, const 
 ServerConnection::ServerConnection(const QString& dataSource, const QString& user)
 {
     refuseAllButAName(dataSource);
+    const QString login = qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user);
     try {
-        m_link = std::make_unique<odbc::Link>(
-            m_environment, dataSource, qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user),
-            qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"), loginPatienceSeconds);
+        m_link = std::make_unique<odbc::Link>(m_environment, dataSource, login,
+                                              qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"),
+                                              loginPatienceSeconds);
         m_dialect = &dialectOf(m_link->serverName());
     } catch (const odbc::Error& error) {
-        throw Failure("无法连接数据库服务器。\n" + error.reason());
+        const QString advice = m_link ? QString() : adviceOn(error, dataSource, login);
+        throw Failure("无法连接数据库服务器。" + advice + "\n" + error.reason());
     }
     try {
         odbc::Statement(*m_link).executeDirect(m_dialect->limitWaiting(lockPatience).text());

@@ -46,6 +46,27 @@ TEST(Login, TakesThePasswordFromTheEnvironmentAndNeverRepeatsIt)
     EXPECT_EQ(asClerk.text(Sql("SELECT current_user")), "clerk");
 }
 
+/// PostgreSQL's driver takes the data source's name, or else the system user's.
+TEST(Login, SaysWhereToGiveTheNameOnlyIfNoneWasGiven)
+{
+    const OwnServer own;
+    TestDatabase database(own);
+    database.execute(Sql("CREATE ROLE clerk LOGIN PASSWORD 'secret'"));
+    const QString within = database.connection().location();
+    const auto restore = qScopeGuard([] { qunsetenv("WAREHOUSE_DATABASE_PASSWORD"); });
+    qputenv("WAREHOUSE_DATABASE_PASSWORD", "wrong");
+    const auto where = HasSubstr("database_user 或环境变量 WAREHOUSE_DATABASE_USER");
+
+    const QString nameless = own.server().locationFor("", within);
+    EXPECT_THAT([&] { Database{nameless}; },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("无法连接"), where)));
+    for (const QString& named : {own.server().locationFor("clerk", within), nameless}) {
+        EXPECT_THAT(
+            [&] { Database(named, Database::IfMissing::Fail, "clerk"); },
+            ThrowsMessage<Failure>(AllOf(HasSubstr("password authentication failed"), Not(where))));
+    }
+}
+
 TEST(Login, RefusesAConnectionStringWithoutRepeatingIt)
 {
     for (const char* location : {"odbc:", "odbc:books;PWD=secret", "ODBC:DRIVER={x};PWD=secret"}) {

@@ -42,6 +42,27 @@ TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
     EXPECT_EQ(peer.user(), "仓管 1") << "the environment overrides the settings";
 }
 
+/// FreeTDS, given no name, gives up before it logs in and says only that it could not connect.
+TEST_F(TransactSql, SaysWhereToGiveTheLoginNameOnlyIfNoneWasGiven)
+{
+    const auto refusal = [&](const QString& user) -> std::string {
+        try {
+            const Database database(location, Database::IfMissing::Fail, user);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "no refusal";
+    };
+    const auto where = HasSubstr("database_user 或环境变量 WAREHOUSE_DATABASE_USER");
+    EXPECT_THAT(refusal(""),
+                AllOf(HasSubstr("无法连接数据库服务器"), HasSubstr("没有给出登录名"), where));
+
+    peer.refuseLogins();
+    EXPECT_THAT(refusal("clerk"), AllOf(HasSubstr("Login failed for user"), Not(where)))
+        << "a wrong password is no missing name";
+    EXPECT_EQ(peer.user(), "clerk");
+}
+
 TEST_F(TransactSql, SendsTextAsUtf16AtItsTrueLength)
 {
     Database database(location, Database::IfMissing::Fail, "clerk");
