@@ -39,17 +39,29 @@ const Dialect& dialectOf(const QString& serverName)
     throw Failure("不支持这种数据库服务器：只支持 Transact-SQL 和 PostgreSQL。");
 }
 
+/// Babelfish's number for every error that it has no number of Transact-SQL for.
+constexpr int babelfishOther = 33557097;
+
 /// A lock timeout or a deadlock: PostgreSQL's SQLSTATEs, and the error numbers of Transact-SQL,
-/// whose drivers give them a general SQLSTATE. Babelfish gives one number to every error that it
-/// has no number of Transact-SQL for, a lock timeout among them, so only its text tells.
+/// whose drivers give them a general SQLSTATE. Babelfish gives a lock timeout its one number, so
+/// only its text tells.
 bool isAboutALock(const odbc::Error& error, const Dialect& dialect)
 {
     static const QStringList states{"55P03", "40P01", "40001"};
-    constexpr int babelfishOther = 33557097;
     const bool isLockNumber =
         error.code() == 1222 || error.code() == 1205 ||
         (error.code() == babelfishOther && error.reason().contains("lock timeout"));
     return states.contains(error.state()) || (&dialect == &transactSqlDialect() && isLockNumber);
+}
+
+/// PostgreSQL's SQLSTATE, and Transact-SQL's numbers for a table and for a column. Babelfish gives
+/// such a refusal its one number too.
+bool isAboutRights(const odbc::Error& error, const Dialect& dialect)
+{
+    const bool isRightsNumber =
+        error.code() == 229 || error.code() == 230 ||
+        (error.code() == babelfishOther && error.reason().contains("permission denied"));
+    return error.state() == u"42501" || (&dialect == &transactSqlDialect() && isRightsNumber);
 }
 
 /// Class 08 is for connections: none made, or one lost. No statement has a time limit, so a
@@ -217,6 +229,8 @@ void ServerConnection::fail(const odbc::Error& error)
 {
     if (isAboutALock(error, *m_dialect))
         throw Locked();
+    if (isAboutRights(error, *m_dialect))
+        throw Forbidden(error.reason());
     if (isAboutTheConnection(error) || !isAlive())
         throw ConnectionLost();
     throw Failure(error.reason());
