@@ -16,6 +16,11 @@ struct ConnectionLost : Failure {
     ConnectionLost() : Failure("与数据库服务器的连接已中断，请稍后再试。") {}
 };
 
+/// The server does not let this login do it, such as read a table that is there.
+struct Forbidden : Failure {
+    using Failure::Failure;
+};
+
 /// Sends statements, and keeps the recent ones prepared.
 class Connection {
 public:

@@ -90,14 +90,15 @@ public:
         return Sql("SELECT 1 FROM pg_advisory_xact_lock(8602282543123756403)");
     }
 
-    /// Those on the search path, and not the server's own.
+    /// Those on the search path that the login may read, and not the server's own.
     Sql catalog() const override
     {
         return Sql("SELECT c.relname, a.attname FROM pg_class c"
                    " JOIN pg_attribute a ON a.attrelid = c.oid"
                    " WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND a.attnum > 0"
                    " AND NOT a.attisdropped AND pg_table_is_visible(c.oid)"
-                   " AND c.relnamespace <> CAST('pg_catalog' AS regnamespace)");
+                   " AND c.relnamespace <> CAST('pg_catalog' AS regnamespace)"
+                   " AND has_table_privilege(c.oid, 'SELECT')");
     }
 };
 
@@ -140,6 +141,7 @@ public:
                    " SET NOCOUNT OFF; SELECT CASE WHEN @result >= 0 THEN 1 ELSE 0 END");
     }
 
+    /// It shows only what the login may use.
     Sql catalog() const override
     {
         return Sql("SELECT TABLE_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS"

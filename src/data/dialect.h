@@ -35,7 +35,7 @@ public:
     virtual Sql lock() const = 0;
     /// Selects the name of each table and view that the program can see, with the name of each of
     /// its columns: one look into the catalog, where selecting from a view would make the server
-    /// plan all of it.
+    /// plan all of it. A server leaves out what the login may not use.
     virtual Sql catalog() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "data/odbc.h"
 
+#include <odbcinst.h>
 #include <sql.h>
 #include <sqlext.h>
 
@@ -61,6 +62,14 @@ Error diagnosticsOf(SQLSMALLINT type, SQLHANDLE handle)
 }
 
 } // namespace
+
+QString entryOf(const QString& dataSource, const QString& key)
+{
+    std::array<char, 256> value{};
+    SQLGetPrivateProfileString(dataSource.toUtf8().constData(), key.toUtf8().constData(), "",
+                               value.data(), int(value.size()), "odbc.ini");
+    return QString::fromUtf8(value.data()).trimmed();
+}
 
 Handle::Handle(short type, const Handle* parent) : m_type(type)
 {

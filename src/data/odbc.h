@@ -26,6 +26,9 @@ private:
     int m_code;
 };
 
+/// What the data source's entry in odbc.ini gives for `key`; empty if nothing.
+QString entryOf(const QString& dataSource, const QString& key);
+
 /// One handle of ODBC, freed last of all that were allocated from it.
 class Handle {
 public:

@@ -1,5 +1,6 @@
 #include "data/schema.h"
 
+#include "data/connection.h"
 #include "data/database.h"
 
 #include <QSet>
@@ -115,6 +116,19 @@ void look(const Catalog& catalog, const QString& name, const auto& fields, QStri
     }
 }
 
+/// A table that the catalog does not show may be there all the same, hidden from a login that may
+/// not read it. Selecting none of its rows tells which.
+void probe(Database& database, const QString& table, QStringList& lacking, QStringList& forbidden)
+{
+    try {
+        database.rows(Sql("SELECT 1 FROM {} WHERE 1 = 0", Sql::name(table)), {});
+    } catch (const Forbidden&) {
+        forbidden << table;
+    } catch (const Failure&) {
+        lacking << table;
+    }
+}
+
 } // namespace
 
 const Table& table(const QString& name)
@@ -156,16 +170,33 @@ void create(Transaction& transaction)
         transaction.execute(Sql::name(statement));
 }
 
+/// A view is not probed: the server would plan it over all its rows. Once the login is seen to lack
+/// rights, those views that it does not see may be there too.
 void verify(Database& database)
 {
     const Catalog present = catalogOf(database);
     QStringList lacking;
-    for (const Table& table : tables())
-        look(present, table.name, table.fields, lacking);
+    QStringList forbidden;
+    for (const Table& table : tables()) {
+        if (has(present, table.name))
+            look(present, table.name, table.fields, lacking);
+        else
+            probe(database, table.name, lacking, forbidden);
+    }
+    QStringList unseen;
     for (const View& view : views())
-        look(present, view.name, view.columns, lacking);
+        look(present, view.name, view.columns, forbidden.isEmpty() ? lacking : unseen);
+
+    QStringList reasons;
     if (!lacking.isEmpty())
-        throw Failure("缺少 " + lacking.join("、"));
+        reasons << "不是本程序的数据库：缺少 " + lacking.join("、");
+    if (!forbidden.isEmpty()) {
+        reasons << "这个登录名无权读取 " + forbidden.join("、") +
+                       (unseen.isEmpty() ? "" : "，也看不到 " + unseen.join("、")) +
+                       "。请数据库管理员为它授权";
+    }
+    if (!reasons.isEmpty())
+        throw Failure(reasons.join("；"));
 }
 
 } // namespace warehouse::schema

@@ -18,6 +18,18 @@ void refuseAllButAName(const QString& dataSource)
     }
 }
 
+/// FreeTDS, given no name, gives up before it asks the server, and says only that it cannot
+/// connect. PostgreSQL's driver takes the name from the data source, or else the system user's. Of
+/// the driver manager's own refusals, such as an unknown data source, the name is not the cause.
+QString adviceOn(const odbc::Error& error, const QString& dataSource, const QString& login)
+{
+    const bool isNameless = login.isEmpty() && odbc::entryOf(dataSource, "Username").isEmpty();
+    if (!isNameless || error.state().startsWith("IM"))
+        return {};
+    return "没有给出登录名：请写在设置 database_user 或环境变量 WAREHOUSE_DATABASE_USER 中"
+           "（PostgreSQL 的数据源也可以用 Username 给出）。";
+}
+
 const Dialect& dialectOf(const QString& serverName)
 {
     if (serverName.contains("PostgreSQL"))
@@ -27,17 +39,29 @@ const Dialect& dialectOf(const QString& serverName)
     throw Failure("不支持这种数据库服务器：只支持 Transact-SQL 和 PostgreSQL。");
 }
 
+/// Babelfish's number for every error that it has no number of Transact-SQL for.
+constexpr int babelfishOther = 33557097;
+
 /// A lock timeout or a deadlock: PostgreSQL's SQLSTATEs, and the error numbers of Transact-SQL,
-/// whose drivers give them a general SQLSTATE. Babelfish gives one number to every error that it
-/// has no number of Transact-SQL for, a lock timeout among them, so only its text tells.
+/// whose drivers give them a general SQLSTATE. Babelfish gives a lock timeout its one number, so
+/// only its text tells.
 bool isAboutALock(const odbc::Error& error, const Dialect& dialect)
 {
     static const QStringList states{"55P03", "40P01", "40001"};
-    constexpr int babelfishOther = 33557097;
     const bool isLockNumber =
         error.code() == 1222 || error.code() == 1205 ||
         (error.code() == babelfishOther && error.reason().contains("lock timeout"));
     return states.contains(error.state()) || (&dialect == &transactSqlDialect() && isLockNumber);
+}
+
+/// PostgreSQL's SQLSTATE, and Transact-SQL's numbers for a table and for a column. Babelfish gives
+/// such a refusal its one number too.
+bool isAboutRights(const odbc::Error& error, const Dialect& dialect)
+{
+    const bool isRightsNumber =
+        error.code() == 229 || error.code() == 230 ||
+        (error.code() == babelfishOther && error.reason().contains("permission denied"));
+    return error.state() == u"42501" || (&dialect == &transactSqlDialect() && isRightsNumber);
 }
 
 /// Class 08 is for connections: none made, or one lost. No statement has a time limit, so a
@@ -71,13 +95,15 @@ QStringList textsOf(const odbc::Statement& statement, const Values& read, const 
 ServerConnection::ServerConnection(const QString& dataSource, const QString& user)
 {
     refuseAllButAName(dataSource);
+    const QString login = qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user);
     try {
-        m_link = std::make_unique<odbc::Link>(
-            m_environment, dataSource, qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user),
-            qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"), loginPatienceSeconds);
+        m_link = std::make_unique<odbc::Link>(m_environment, dataSource, login,
+                                              qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"),
+                                              loginPatienceSeconds);
         m_dialect = &dialectOf(m_link->serverName());
     } catch (const odbc::Error& error) {
-        throw Failure("无法连接数据库服务器。\n" + error.reason());
+        const QString advice = m_link ? QString() : adviceOn(error, dataSource, login);
+        throw Failure("无法连接数据库服务器。" + advice + "\n" + error.reason());
     }
     try {
         odbc::Statement(*m_link).executeDirect(m_dialect->limitWaiting(lockPatience).text());
@@ -203,6 +229,8 @@ void ServerConnection::fail(const odbc::Error& error)
 {
     if (isAboutALock(error, *m_dialect))
         throw Locked();
+    if (isAboutRights(error, *m_dialect))
+        throw Forbidden(error.reason());
     if (isAboutTheConnection(error) || !isAlive())
         throw ConnectionLost();
     throw Failure(error.reason());

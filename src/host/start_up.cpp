@@ -69,7 +69,7 @@ std::unique_ptr<Database> openDatabase(const QString& location, const QString& u
     return concerning("无法使用数据库 " + nameOf(location), [&] {
         refuseReadOnlyFile(location);
         auto database = std::make_unique<Database>(location, Database::IfMissing::Fail, user);
-        concerning("不是本程序的数据库", [&] { schema::verify(*database); });
+        schema::verify(*database);
         concerning("不能写入", [&] { tryWriting(*database); });
         return database;
     });

@@ -46,6 +46,27 @@ TEST(Login, TakesThePasswordFromTheEnvironmentAndNeverRepeatsIt)
     EXPECT_EQ(asClerk.text(Sql("SELECT current_user")), "clerk");
 }
 
+/// PostgreSQL's driver takes the data source's name, or else the system user's.
+TEST(Login, SaysWhereToGiveTheNameOnlyIfNoneWasGiven)
+{
+    const OwnServer own;
+    TestDatabase database(own);
+    database.execute(Sql("CREATE ROLE clerk LOGIN PASSWORD 'secret'"));
+    const QString within = database.connection().location();
+    const auto restore = qScopeGuard([] { qunsetenv("WAREHOUSE_DATABASE_PASSWORD"); });
+    qputenv("WAREHOUSE_DATABASE_PASSWORD", "wrong");
+    const auto where = HasSubstr("database_user 或环境变量 WAREHOUSE_DATABASE_USER");
+
+    const QString nameless = own.server().locationFor("", within);
+    EXPECT_THAT([&] { Database{nameless}; },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("无法连接"), where)));
+    for (const QString& named : {own.server().locationFor("clerk", within), nameless}) {
+        EXPECT_THAT(
+            [&] { Database(named, Database::IfMissing::Fail, "clerk"); },
+            ThrowsMessage<Failure>(AllOf(HasSubstr("password authentication failed"), Not(where))));
+    }
+}
+
 TEST(Login, RefusesAConnectionStringWithoutRepeatingIt)
 {
     for (const char* location : {"odbc:", "odbc:books;PWD=secret", "ODBC:DRIVER={x};PWD=secret"}) {
@@ -65,6 +86,33 @@ TEST(Login, CreatesNoTableUnlessTold)
     schema::create(transaction);
     transaction.commit();
     EXPECT_NO_THROW(schema::verify(database));
+}
+
+/// PostgreSQL's catalog shows every table to every login, Transact-SQL's only those that it may
+/// use; a role without rights is told alike on both.
+TEST(Rights, ALoginThatMayNotReadTheTablesIsToldSoAndNotThatTheyLack)
+{
+    const OwnServer own;
+    TestDatabase database(own);
+    database.execute(Sql("CREATE ROLE stranger LOGIN PASSWORD 'secret'"));
+    const auto restore = qScopeGuard([] { qunsetenv("WAREHOUSE_DATABASE_PASSWORD"); });
+    qputenv("WAREHOUSE_DATABASE_PASSWORD", "secret");
+    Database stranger(own.server().locationFor("stranger", database.connection().location()));
+
+    EXPECT_THAT([&] { schema::verify(stranger); },
+                ThrowsMessage<Failure>(AllOf(HasSubstr("无权读取 cp_rk、cp_ck、"),
+                                             HasSubstr("看不到 V_cprkdph、V_dusvdph、v_zrkc"),
+                                             Not(HasSubstr("缺少")))));
+
+    database.execute(Sql("GRANT SELECT ON ALL TABLES IN SCHEMA public TO stranger"));
+    EXPECT_NO_THROW(schema::verify(stranger));
+
+    database.execute(Sql("REVOKE SELECT ON OptLog FROM stranger"));
+    database.execute(Sql("DROP TABLE kd"));
+    EXPECT_THAT(
+        [&] { schema::verify(stranger); },
+        ThrowsMessage<Failure>(AllOf(HasSubstr("不是本程序的数据库：缺少 kd；"),
+                                     HasSubstr("无权读取 OptLog"), Not(HasSubstr("看不到")))));
 }
 
 class Outage : public Test {

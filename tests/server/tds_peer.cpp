@@ -76,8 +76,8 @@ QByteArray done(char token = char(0xFD), char status = 0)
     return QByteArray(1, token) + status + QByteArray(1 + 2 + 8, '\0'); // status, command, rows
 }
 
-/// An error of severity 16, and the end of the call's answer that it failed.
-QByteArray error(int number, const QString& text)
+/// An error of severity 16, and the end of the answer that it failed: a call's, or a login's.
+QByteArray error(int number, const QString& text, char end = char(0xFE))
 {
     QByteArray body;
     appendNumber(body, unsigned(number), 4);
@@ -87,7 +87,7 @@ QByteArray error(int number, const QString& text)
     appendNumber(body, 1, 4);                       // the line
     QByteArray token(1, char(0xAA));
     appendNumber(token, unsigned(body.size()), 2);
-    return token + body + done(char(0xFE), 0x02);
+    return token + body + done(end, 0x02);
 }
 
 QByteArray loginAcknowledged()
@@ -238,6 +238,12 @@ void TdsPeer::refuseNextCall(int number, const QString& text)
     m_refusal = {number, text};
 }
 
+void TdsPeer::refuseLogins()
+{
+    const std::lock_guard lock(m_mutex);
+    m_refusesLogins = true;
+}
+
 void TdsPeer::serve()
 {
     for (int client; (client = ::accept(m_listener, nullptr, nullptr)) >= 0; ::close(client)) {
@@ -259,6 +265,12 @@ void TdsPeer::converse(int socket)
         }
         if (type == Login) {
             readLogin(body);
+            const std::lock_guard lock(m_mutex);
+            if (m_refusesLogins) {
+                send(socket,
+                     error(18456, QString("Login failed for user '%1'.").arg(m_user), char(0xFD)));
+                return;
+            }
             send(socket, loginAcknowledged());
             continue;
         }

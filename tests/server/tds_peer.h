@@ -1,5 +1,5 @@
-// A Transact-SQL server that only listens: it lets anyone log in, answers every request with
-// "done" or with the error that it was told to give, and records what arrived.
+// A Transact-SQL server that only listens: it lets anyone log in unless told not to, answers every
+// request with "done" or with the error that it was told to give, and records what arrived.
 #pragma once
 
 #include <QByteArray>
@@ -30,6 +30,8 @@ public:
 
     /// Answers the next remote procedure call with this error of the server's.
     void refuseNextCall(int number, const QString& text);
+    /// Answers every login from now on as a wrong password.
+    void refuseLogins();
 
     QString user() const;
     QString password() const;
@@ -52,6 +54,7 @@ private:
     std::vector<QString> m_batches;
     std::vector<Parameter> m_parameters;
     std::optional<std::pair<int, QString>> m_refusal;
+    bool m_refusesLogins = false;
     std::thread m_thread;
 };
 

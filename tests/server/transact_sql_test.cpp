@@ -1,4 +1,5 @@
 // What a Transact-SQL server receives through its driver: the login, and the text of parameters.
+#include "data/connection.h"
 #include "server/tds_peer.h"
 #include "support/test_server.h"
 
@@ -42,6 +43,27 @@ TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
     EXPECT_EQ(peer.user(), "仓管 1") << "the environment overrides the settings";
 }
 
+/// FreeTDS, given no name, gives up before it logs in and says only that it could not connect.
+TEST_F(TransactSql, SaysWhereToGiveTheLoginNameOnlyIfNoneWasGiven)
+{
+    const auto refusal = [&](const QString& user) -> std::string {
+        try {
+            const Database database(location, Database::IfMissing::Fail, user);
+        } catch (const Failure& failure) {
+            return failure.what();
+        }
+        return "no refusal";
+    };
+    const auto where = HasSubstr("database_user 或环境变量 WAREHOUSE_DATABASE_USER");
+    EXPECT_THAT(refusal(""),
+                AllOf(HasSubstr("无法连接数据库服务器"), HasSubstr("没有给出登录名"), where));
+
+    peer.refuseLogins();
+    EXPECT_THAT(refusal("clerk"), AllOf(HasSubstr("Login failed for user"), Not(where)))
+        << "a wrong password is no missing name";
+    EXPECT_EQ(peer.user(), "clerk");
+}
+
 TEST_F(TransactSql, SendsTextAsUtf16AtItsTrueLength)
 {
     Database database(location, Database::IfMissing::Fail, "clerk");
@@ -77,6 +99,33 @@ TEST_F(TransactSql, TellsALockTimeoutByTheServersNumber)
         EXPECT_THAT([&] { database.rows(Sql("SELECT {}", "x"), {}); },
                     ThrowsMessage<Failure>(HasSubstr(refusal.reported)))
             << refusal.number << ' ' << refusal.text;
+    }
+}
+
+/// Babelfish has no number of Transact-SQL for a refusal of rights either.
+TEST_F(TransactSql, TellsARefusalOfRightsFromAMissingTable)
+{
+    Database database(location, Database::IfMissing::Fail, "clerk");
+    const struct {
+        int number;
+        const char* text;
+        bool isAboutRights;
+    } cases[] = {
+        {33557097, "permission denied for table cp_rk", true},
+        {229, "The SELECT permission was denied on the object 'cp_rk'", true},
+        {33557097, "relation \"cp_rk\" does not exist", false},
+        {208, "Invalid object name 'cp_rk'.", false},
+    };
+    for (const auto& refusal : cases) {
+        peer.refuseNextCall(refusal.number, refusal.text);
+        try {
+            database.rows(Sql("SELECT 1 FROM cp_rk WHERE 1 = {}", 0), {});
+            ADD_FAILURE() << "not refused: " << refusal.text;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(dynamic_cast<const Forbidden*>(&failure) != nullptr, refusal.isAboutRights)
+                << refusal.number << ' ' << refusal.text;
+            EXPECT_THAT(failure.what(), HasSubstr(refusal.text));
+        }
     }
 }
 
