@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 
+#include <mutex>
 #include <set>
 #include <thread>
 #include <utility>
@@ -21,9 +22,35 @@ bool isBusy(const QSqlError& error)
 }
 
 /// A connection goes on writing to its file after another has taken its name, and all is lost.
-std::multiset<QString>& filesInUse()
+/// Connections on other threads come and go meanwhile.
+class FilesInUse {
+public:
+    void add(const QString& file)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_files.insert(file);
+    }
+
+    void remove(const QString& file)
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_files.erase(m_files.find(file));
+    }
+
+    bool contains(const QString& file)
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_files.contains(file);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::multiset<QString> m_files;
+};
+
+FilesInUse& filesInUse()
 {
-    static std::multiset<QString> files;
+    static FilesInUse files;
     return files;
 }
 
@@ -43,12 +70,12 @@ FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissin
     configure(dialect().limitWaiting(lockPatience));
     keepRollbackJournal();
     configure(Sql("PRAGMA synchronous = FULL"));
-    filesInUse().insert(m_file = QFileInfo(driver().databaseName()).canonicalFilePath());
+    filesInUse().add(m_file = QFileInfo(driver().databaseName()).canonicalFilePath());
 }
 
 FileConnection::~FileConnection()
 {
-    filesInUse().erase(filesInUse().find(m_file));
+    filesInUse().remove(m_file);
 }
 
 /// A file that does not exist has no canonical path, and is not in use.
