@@ -49,6 +49,11 @@ public:
         return isFraction ? value.number().toDouble() : Dialect::parameter(value);
     }
 
+    /// The driver names each parameter, and SQLite finds each name by comparing it with all those
+    /// before it: a statement takes the square of its parameters to prepare. A file has no round
+    /// trips to save, and many shorter statements cost less.
+    std::size_t mostParameters() const override { return 500; }
+
     Sql clock() const override { return Sql("SELECT datetime('now', 'localtime')"); }
 
     Sql limitWaiting(std::chrono::milliseconds patience) const override

@@ -25,6 +25,8 @@ public:
     virtual QString literal(const Value& value) const;
     /// A value as the driver wants it bound.
     virtual QVariant parameter(const Value& value) const;
+    /// The most parameters that a statement is given. Transact-SQL takes no more than 2,100.
+    virtual std::size_t mostParameters() const { return 2100; }
 
     /// Selects the database's local date and time.
     virtual Sql clock() const = 0;

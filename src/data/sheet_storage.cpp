@@ -11,9 +11,8 @@ bool isWritable(const Column& column)
     return !column.field.isEmpty() && column.field != u"id";
 }
 
-// Transact-SQL takes at most 1,000 rows in a VALUES list, and 2,100 parameters in a statement.
+// Transact-SQL takes at most 1,000 rows in a VALUES list.
 constexpr std::size_t mostRows = 1000;
-constexpr std::size_t mostParameters = 2100;
 
 [[noreturn]] void conflict(const QString& what)
 {
@@ -156,9 +155,11 @@ std::vector<int> Sheet::insertedColumns(const Record& record) const
     return inserted;
 }
 
-/// A statement for each run of new rows that fill the same columns, as many as a server takes.
+/// A statement for each run of new rows that fill the same columns, as many as the database takes
+/// well.
 void Sheet::insert(Transaction& transaction, std::span<const Record* const> records) const
 {
+    const std::size_t mostParameters = transaction.database().dialect().mostParameters();
     for (std::size_t at = 0; at < records.size();) {
         const std::vector<int> inserted = insertedColumns(*records[at]);
         QStringList fields;

@@ -115,7 +115,7 @@ TEST_F(Sheets, AnUpdateDeletesChangesAndInserts)
     EXPECT_THAT(storedOf("D", "a_b"), ElementsAre("A"));
 }
 
-TEST_F(Sheets, NewRowsGoInAsFewStatementsAsAServerTakesAndInTheirOrder)
+TEST_F(Sheets, NewRowsGoInAsFewStatementsAsTheDatabaseTakesWellAndInTheirOrder)
 {
     Values keyed;
     for (int row = 0; row < 1201; ++row) {
@@ -124,13 +124,20 @@ TEST_F(Sheets, NewRowsGoInAsFewStatementsAsAServerTakesAndInTheirOrder)
         sheet.set(appended, "dph", keyed.back());
         sheet.set(appended, "dj", row == 1200 ? Value() : Value(row));
     }
-    int inserts = 0;
-    database.connection().observe(
-        [&](const Sql& statement) { inserts += statement.text().startsWith("INSERT") ? 1 : 0; });
+    std::vector<std::size_t> inserted; // the parameters of each INSERT
+    database.connection().observe([&](const Sql& statement) {
+        if (statement.text().startsWith("INSERT"))
+            inserted.push_back(statement.parameters().size());
+    });
     save();
     logStatementsOf(database.connection());
 
-    EXPECT_EQ(inserts, 3); // 1,000 rows, the other 200 with a price, and the one without
+    // Three values a row, the last row two. A server takes 2,100 parameters in a statement; a file
+    // takes the square of them to prepare one, and is given at most 500.
+    std::vector<std::size_t> expected{2100, 1500, 2};
+    if (!database.isOnServer())
+        expected = {498, 498, 498, 498, 498, 498, 498, 114, 2};
+    EXPECT_EQ(inserted, expected);
     Values stored = database.read("cp_rk", "dph", Sql("id > 4"));
     EXPECT_EQ(stored, keyed);
     EXPECT_THAT(storedOf("1200", "dj"), ElementsAre(Value()));
