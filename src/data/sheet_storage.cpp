@@ -193,15 +193,19 @@ void Sheet::refuseUnlessStored(const std::vector<Values>& storedRows) const
     const auto agree = [](const Value& a, const Value& b) {
         return a == b || (a.isBlank() && b.isBlank());
     };
+    std::vector<int> compared;
+    for (int index = 0; const Column& column : columns()) {
+        if (isWritable(column) && !column.source.isEmpty())
+            compared.push_back(index);
+        ++index;
+    }
     for (const Values& row : storedRows) {
         const auto read = asRead.find(row[id]);
         if (read == asRead.end())
             conflict("明细行已被其他用户增删");
-        for (int index = 0; const Column& column : columns()) {
-            if (isWritable(column) && !column.source.isEmpty() &&
-                !agree(row[index], (*read->second)[index]))
+        for (const int index : compared) {
+            if (!agree(row[index], (*read->second)[index]))
                 conflict("明细行已被其他用户修改");
-            ++index;
         }
     }
 }
