@@ -58,6 +58,11 @@ public:
 
     /// Replaces everything, pending changes too, by the rows that meet `condition`.
     void retrieve(Database& database, const Sql& condition);
+    /// The same, once `shown` has passed refuseConflicts. Where `shown` last retrieved under the
+    /// same condition, one statement reads the rows of both, so that a note's printout and the
+    /// check that the window shows it read its lines once. Its table must then be among this
+    /// sheet's, joined to the others by LEFT JOIN.
+    void retrieve(Database& database, const Sql& condition, const Sheet& shown);
     /// Reads what the drop-down columns show for their codes. Retrieving does so by itself.
     void readNames(Database& database);
     /// Writes the pending deletions, the changed columns of changed rows, and the new rows, once
@@ -122,7 +127,13 @@ private:
     };
 
     std::vector<Values> read(Database& database, const Sql& condition) const;
-    QString whereIs(const Unreadable& unreadable) const;
+    /// Rows of the `selected` columns, which may be another sheet's too.
+    std::vector<Values> read(Database& database, const Sql& condition,
+                             const std::vector<const Column*>& selected) const;
+    /// Replaces everything by `rows`, read under `condition`.
+    void take(Database& database, const Sql& condition, std::vector<Values> rows);
+    void refuseUnlessStored(const std::vector<Values>& storedRows) const;
+    QString whereIs(const Unreadable& unreadable, const Column& column) const;
     std::vector<int> changedColumns(const Record& record) const;
     std::vector<int> insertedColumns(const Record& record) const;
     void insert(Transaction& transaction, std::span<const Record* const> records) const;

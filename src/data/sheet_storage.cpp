@@ -2,6 +2,7 @@
 #include "data/sheet.h"
 
 #include <map>
+#include <set>
 
 namespace warehouse {
 namespace {
@@ -19,14 +20,21 @@ constexpr std::size_t mostRows = 1000;
     throw Failure(what + "，请重新检索后再操作。");
 }
 
+std::vector<const Column*> pointersTo(const Columns& columns)
+{
+    std::vector<const Column*> pointers;
+    for (const Column& column : columns)
+        pointers.push_back(&column);
+    return pointers;
+}
+
 } // namespace
 
 /// So that an administrator can find and mend the value.
-QString Sheet::whereIs(const Unreadable& unreadable) const
+QString Sheet::whereIs(const Unreadable& unreadable, const Column& column) const
 {
-    QString reason =
-        QString("数据库中%1的“%2”不是%3")
-            .arg(columns()[unreadable.column].source.text(), unreadable.text, unreadable.expected);
+    QString reason = QString("数据库中%1的“%2”不是%3")
+                         .arg(column.source.text(), unreadable.text, unreadable.expected);
     if (hasColumn("lsh"))
         reason += QString("（单号 %1）").arg(unreadable.row.value(indexOf("lsh")));
     return reason;
@@ -34,7 +42,52 @@ QString Sheet::whereIs(const Unreadable& unreadable) const
 
 void Sheet::retrieve(Database& database, const Sql& condition)
 {
-    std::vector<Values> rows = read(database, condition);
+    take(database, condition, read(database, condition));
+}
+
+void Sheet::retrieve(Database& database, const Sql& condition, const Sheet& shown)
+{
+    if (shown.m_condition.isEmpty() || shown.m_condition != condition || definition().distinct ||
+        shown.definition().distinct) {
+        shown.refuseConflicts(database);
+        retrieve(database, condition);
+        return;
+    }
+    // A source that both select is read once.
+    std::vector<const Column*> selected = pointersTo(columns());
+    std::vector<std::optional<std::size_t>> placeOf; // of each of shown's columns in a row read
+    for (const Column& column : shown.columns()) {
+        const auto same = std::ranges::find_if(selected, [&](const Column* mine) {
+            return mine->source == column.source && mine->type == column.type;
+        });
+        if (column.source.isEmpty()) {
+            placeOf.emplace_back();
+        } else {
+            placeOf.emplace_back(same - selected.begin());
+            if (same == selected.end())
+                selected.push_back(&column);
+        }
+    }
+    std::vector<Values> rows = read(database, condition, selected);
+    std::vector<Values> stored;
+    const std::size_t id = *placeOf[shown.indexOf("id")];
+    std::set<Value> ids; // a join may repeat a row
+    for (Values& row : rows) {
+        if (ids.insert(row[id]).second) {
+            Values& values = stored.emplace_back();
+            for (int index = 0; const Column& column : shown.columns()) {
+                values.push_back(placeOf[index] ? row[*placeOf[index]] : column.initial);
+                ++index;
+            }
+        }
+        row.resize(columns().size());
+    }
+    shown.refuseUnlessStored(stored);
+    take(database, condition, std::move(rows));
+}
+
+void Sheet::take(Database& database, const Sql& condition, std::vector<Values> rows)
+{
     readNames(database);
 
     clear();
@@ -47,12 +100,18 @@ void Sheet::retrieve(Database& database, const Sql& condition)
 
 std::vector<Values> Sheet::read(Database& database, const Sql& condition) const
 {
+    return read(database, condition, pointersTo(columns()));
+}
+
+std::vector<Values> Sheet::read(Database& database, const Sql& condition,
+                                const std::vector<const Column*>& selected) const
+{
     // A column without a source is selected as NULL, so that each row arrives in its final shape.
     std::vector<Sql> sources;
     std::vector<Type> types;
-    for (const Column& column : columns()) {
-        sources.push_back(column.source.isEmpty() ? Sql("NULL") : column.source);
-        types.push_back(column.type);
+    for (const Column* column : selected) {
+        sources.push_back(column->source.isEmpty() ? Sql("NULL") : column->source);
+        types.push_back(column->type);
     }
     std::vector<Values> rows;
     try {
@@ -61,12 +120,12 @@ std::vector<Values> Sheet::read(Database& database, const Sql& condition) const
                                  Sql::join(sources, ", "), definition().from, condition),
                              types);
     } catch (const Unreadable& unreadable) {
-        throw Failure(whereIs(unreadable));
+        throw Failure(whereIs(unreadable, *selected.at(unreadable.column)));
     }
-    for (int index = 0; const Column& column : columns()) {
-        if (column.source.isEmpty()) {
+    for (int index = 0; const Column* column : selected) {
+        if (column->source.isEmpty()) {
             for (Values& row : rows)
-                row[index] = column.initial;
+                row[index] = column->initial;
         }
         ++index;
     }
@@ -114,8 +173,12 @@ std::vector<int> Sheet::changedColumns(const Record& record) const
 /// Compares here and not in a WHERE clause: SQL would trip over nulls, floats and letter case.
 void Sheet::refuseConflicts(Database& database) const
 {
-    if (m_condition.isEmpty())
-        return;
+    if (!m_condition.isEmpty())
+        refuseUnlessStored(read(database, m_condition));
+}
+
+void Sheet::refuseUnlessStored(const std::vector<Values>& storedRows) const
+{
     const int id = indexOf("id");
     std::map<Value, const Values*> asRead;
     for (const Record& record : m_rows) {
@@ -125,21 +188,24 @@ void Sheet::refuseConflicts(Database& database) const
     for (const Values& row : m_deletedRows)
         asRead[row[id]] = &row;
 
-    const std::vector<Values> storedRows = read(database, m_condition);
     if (storedRows.size() != asRead.size())
         conflict("明细行已被其他用户增删");
     const auto agree = [](const Value& a, const Value& b) {
         return a == b || (a.isBlank() && b.isBlank());
     };
+    std::vector<int> compared;
+    for (int index = 0; const Column& column : columns()) {
+        if (isWritable(column) && !column.source.isEmpty())
+            compared.push_back(index);
+        ++index;
+    }
     for (const Values& row : storedRows) {
         const auto read = asRead.find(row[id]);
         if (read == asRead.end())
             conflict("明细行已被其他用户增删");
-        for (int index = 0; const Column& column : columns()) {
-            if (isWritable(column) && !column.source.isEmpty() &&
-                !agree(row[index], (*read->second)[index]))
+        for (const int index : compared) {
+            if (!agree(row[index], (*read->second)[index]))
                 conflict("明细行已被其他用户修改");
-            ++index;
         }
     }
 }

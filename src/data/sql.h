@@ -50,6 +50,7 @@ public:
     const QString& text() const { return m_text; }
     const Values& parameters() const { return m_parameters; }
     bool isEmpty() const { return m_text.isEmpty(); }
+    bool operator==(const Sql& other) const = default;
 
 private:
     std::string_view appendUpToHole(std::string_view literal);

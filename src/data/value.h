@@ -80,6 +80,8 @@ struct Type {
     Kind kind = Kind::Text;
     int width = 0; ///< of a text, in characters
     int scale = 0; ///< places of a number
+
+    friend bool operator==(const Type&, const Type&) = default;
 };
 
 } // namespace warehouse

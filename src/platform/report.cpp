@@ -68,10 +68,13 @@ Report::Report(const ReportLayout& layout)
 {
 }
 
-void Report::retrieve(Database& database, const Sql& condition)
+void Report::retrieve(Database& database, const Sql& condition, const Sheet* shown)
 {
     auto rows = std::make_shared<Sheet>(m_layout.sheet);
-    rows->retrieve(database, condition);
+    if (shown)
+        rows->retrieve(database, condition, *shown);
+    else
+        rows->retrieve(database, condition);
     m_sheet = std::move(rows);
 }
 

@@ -69,7 +69,8 @@ class Report {
 public:
     explicit Report(const ReportLayout& layout);
 
-    void retrieve(Database& database, const Sql& condition);
+    /// With `shown`, as Sheet::retrieve does with it.
+    void retrieve(Database& database, const Sql& condition, const Sheet* shown = nullptr);
     const Sheet& sheet() const { return *m_sheet; }
     const ReportLayout& layout() const { return m_layout; }
     /// The object called `name`, to be adjusted, or null.

@@ -74,13 +74,20 @@ Lettering fitted(const ReportObject& object, const QString& text, QSizeF room)
 int legibleHeight(const QString& text, int width)
 {
     const qreal emsPerLine = std::max(1.0, width * pointsPerUnit.width() / legiblePoints - 1);
+    // Counted as it goes: splitting the text would take memory for each cell of a long note.
     int lines = 0;
-    for (const QStringView paragraph : QStringView(text).split('\n')) {
-        qreal ems = 0;
-        for (const QChar character : paragraph)
-            ems += character.unicode() < 128 ? 0.6 : 1.05;
+    qreal ems = 0;
+    const auto endParagraph = [&] {
         lines += std::max(1, qCeil(ems / emsPerLine));
+        ems = 0;
+    };
+    for (const QChar character : text) {
+        if (character == u'\n')
+            endParagraph();
+        else
+            ems += character.unicode() < 128 ? 0.6 : 1.05;
     }
+    endParagraph();
     return qCeil(lines * legiblePoints * 1.2 / pointsPerUnit.height());
 }
 

@@ -3,6 +3,8 @@
 #include "support/desk/kind_cases.h"
 #include "support/pdf.h"
 
+#include <QLineEdit>
+
 namespace warehouse::test {
 namespace {
 
@@ -51,6 +53,25 @@ TEST_P(Printing, NoTwoTextsOverlapWithTheNumberShownUnderALongCompanyName)
                 << qPrintable(one->text) << " over " << qPrintable(other->text);
         }
     }
+}
+
+TEST_P(Printing, ReadsTheNoteOnceForThePrintoutAndTheCheckThatItIsTheOneShown)
+{
+    addNote("N1", 3);
+    open();
+    load("N1");
+    int reads = 0;
+    const QRegularExpression fromLines(QString(R"(^SELECT .* FROM %1\b)").arg(kind().table));
+    scene.connection().observe([&](const Sql& statement) {
+        reads += fromLines.match(statement.text()).hasMatch() ? 1 : 0;
+    });
+    press("打印");
+    scene.connection().observe({});
+
+    EXPECT_EQ(reads, 1);
+    const auto* preview = openWindow("w_mainprint");
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(control<QLineEdit>(*preview, "em_page").text(), "1/1");
 }
 
 class Exporting : public KindDesk {};

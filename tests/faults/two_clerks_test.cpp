@@ -84,6 +84,48 @@ TEST_P(TwoClerks, ASaveIsRefusedWhateverTheOtherChangedInTheNote)
     }
 }
 
+TEST_P(TwoClerks, APrintIsRefusedWhateverChangedInTheNoteAndGoesAheadOnceItIsReadAgain)
+{
+    const Sql table = Sql::name(kind().table);
+    const Value first = stored("id").front();
+    // What changes elsewhere, and whether the print still goes ahead.
+    const std::pair<std::function<void()>, bool> cases[] = {
+        // A column that is not printed.
+        {[&] { scene.execute(Sql("UPDATE {} SET khmc = '别家' WHERE id = {}", table, first)); },
+         false},
+        {[&] {
+             scene.execute(
+                 Sql("UPDATE {} SET {} = 9 WHERE id = {}", table, Sql::name(kind().keyed), first));
+         },
+         false},
+        {[&] { addNote("N1", 1); }, false},
+        {[&] { scene.execute(Sql("DELETE FROM {} WHERE id = {}", table, stored("id").back())); },
+         false},
+        // The printout joins the staff, who should not repeat a line.
+        {[&] {
+             scene.execute(Sql("INSERT INTO empoyee (empcode, empname) VALUES ('0002', '张华')"));
+         },
+         true},
+    };
+    show(*window);
+    for (const auto& [change, isStillShown] : cases) {
+        change();
+        boxes.take();
+        press("打印");
+        EXPECT_EQ(openWindow("w_mainprint") != nullptr, isStillShown);
+        EXPECT_EQ(boxes.take().empty(), isStillShown);
+        if (QWidget* preview = openWindow("w_mainprint"))
+            preview->close();
+
+        click(list(), {0, "lsh"});
+        press("打印");
+        EXPECT_TRUE(boxes.take().empty());
+        QWidget* preview = openWindow("w_mainprint");
+        ASSERT_NE(preview, nullptr);
+        preview->close();
+    }
+}
+
 TEST_P(TwoClerks, OurOwnCleanUpsAtOpeningRefuseNoSave)
 {
     scene.execute(Sql("UPDATE {} SET khmc = '', dph = NULL, kh = NULL", Sql::name(kind().table)));

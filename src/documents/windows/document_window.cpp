@@ -162,10 +162,8 @@ std::optional<Report> DocumentWindow::reportOfShownNote()
         return std::nullopt;
     }
     Report dw_3(m_kind.sheets.print);
-    attempt(this, readFailed, [&] {
-        dw_2->sheet().refuseConflicts(m_host.database());
-        dw_3.retrieve(m_host.database(), old_lsh->lines());
-    });
+    attempt(this, readFailed,
+            [&] { dw_3.retrieve(m_host.database(), old_lsh->lines(), &dw_2->sheet()); });
     return dw_3.sheet().isEmpty() ? std::nullopt : std::optional(std::move(dw_3));
 }
 
