@@ -38,9 +38,20 @@ TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
         EXPECT_EQ(peer.user(), "clerk");
         EXPECT_EQ(peer.password(), password);
     }
-    qputenv("WAREHOUSE_DATABASE_USER", "仓管 1");
-    const Database database(location, Database::IfMissing::Fail, "clerk");
-    EXPECT_EQ(peer.user(), "仓管 1") << "the environment overrides the settings";
+    const struct {
+        const char* environment;
+        const char* setting;
+        const char* user;
+    } names[] = {
+        {"仓管 1", "clerk", "仓管 1"}, // the environment overrides the settings
+        {"", " clerk ", "clerk"},      // a blank one leaves them
+        {"  ", "clerk", "clerk"},
+    };
+    for (const auto& name : names) {
+        qputenv("WAREHOUSE_DATABASE_USER", name.environment);
+        const Database database(location, Database::IfMissing::Fail, name.setting);
+        EXPECT_EQ(peer.user(), name.user) << '"' << name.environment << '"';
+    }
 }
 
 /// FreeTDS, given no name, gives up before it logs in and says only that it could not connect.
