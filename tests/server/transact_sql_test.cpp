@@ -136,6 +136,10 @@ TEST_F(TransactSql, TellsARefusalOfRightsFromAMissingTable)
             EXPECT_EQ(dynamic_cast<const Forbidden*>(&failure) != nullptr, refusal.isAboutRights)
                 << refusal.number << ' ' << refusal.text;
             EXPECT_THAT(failure.what(), HasSubstr(refusal.text));
+            EXPECT_EQ(
+                QString(failure.what()).contains("这个登录名无权这样做，请数据库管理员为它授权"),
+                refusal.isAboutRights)
+                << "a clerk is told in words of ours";
         }
     }
 }
