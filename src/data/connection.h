@@ -16,9 +16,13 @@ struct ConnectionLost : Failure {
     ConnectionLost() : Failure("与数据库服务器的连接已中断，请稍后再试。") {}
 };
 
-/// The server does not let this login do it, such as read a table that is there.
+/// The server does not let this login do it, such as read a table that is there. Its rights may
+/// be taken away while the program runs, so any statement may meet this.
 struct Forbidden : Failure {
-    using Failure::Failure;
+    explicit Forbidden(const QString& reason)
+        : Failure("这个登录名无权这样做，请数据库管理员为它授权。\n" + reason)
+    {
+    }
 };
 
 /// Sends statements, and keeps the recent ones prepared.

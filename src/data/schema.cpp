@@ -116,17 +116,27 @@ void look(const Catalog& catalog, const QString& name, const auto& fields, QStri
     }
 }
 
-/// A table that the catalog does not show may be there all the same, hidden from a login that may
-/// not read it. Selecting none of its rows tells which.
-void probe(Database& database, const QString& table, QStringList& lacking, QStringList& forbidden)
+/// A table or view that the catalog does not show may be there all the same, hidden from a login
+/// that may not read it. Selecting none of its rows tells which.
+void probe(Database& database, const QString& name, QStringList& lacking, QStringList& forbidden)
 {
     try {
-        database.rows(Sql("SELECT 1 FROM {} WHERE 1 = 0", Sql::name(table)), {});
+        database.rows(Sql("SELECT 1 FROM {} WHERE 1 = 0", Sql::name(name)), {});
     } catch (const Forbidden&) {
-        forbidden << table;
+        forbidden << name;
     } catch (const Failure&) {
-        lacking << table;
+        lacking << name;
     }
+}
+
+/// Looks into the catalog for what it shows, and probes what it hides.
+void find(Database& database, const Catalog& catalog, const QString& name, const auto& fields,
+          QStringList& lacking, QStringList& forbidden)
+{
+    if (has(catalog, name))
+        look(catalog, name, fields, lacking);
+    else
+        probe(database, name, lacking, forbidden);
 }
 
 } // namespace
@@ -170,31 +180,23 @@ void create(Transaction& transaction)
         transaction.execute(Sql::name(statement));
 }
 
-/// A view is not probed: the server would plan it over all its rows. Once the login is seen to lack
-/// rights, those views that it does not see may be there too.
+/// What the catalog shows costs no statement more; a view is probed only if the catalog hides it,
+/// which a database that is fine never does.
 void verify(Database& database)
 {
     const Catalog present = catalogOf(database);
     QStringList lacking;
     QStringList forbidden;
-    for (const Table& table : tables()) {
-        if (has(present, table.name))
-            look(present, table.name, table.fields, lacking);
-        else
-            probe(database, table.name, lacking, forbidden);
-    }
-    QStringList unseen;
+    for (const Table& table : tables())
+        find(database, present, table.name, table.fields, lacking, forbidden);
     for (const View& view : views())
-        look(present, view.name, view.columns, forbidden.isEmpty() ? lacking : unseen);
+        find(database, present, view.name, view.columns, lacking, forbidden);
 
     QStringList reasons;
     if (!lacking.isEmpty())
         reasons << "不是本程序的数据库：缺少 " + lacking.join("、");
-    if (!forbidden.isEmpty()) {
-        reasons << "这个登录名无权读取 " + forbidden.join("、") +
-                       (unseen.isEmpty() ? "" : "，也看不到 " + unseen.join("、")) +
-                       "。请数据库管理员为它授权";
-    }
+    if (!forbidden.isEmpty())
+        reasons << "这个登录名无权读取 " + forbidden.join("、") + "。请数据库管理员为它授权";
     if (!reasons.isEmpty())
         throw Failure(reasons.join("；"));
 }

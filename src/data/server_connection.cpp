@@ -95,7 +95,9 @@ QStringList textsOf(const odbc::Statement& statement, const Values& read, const 
 ServerConnection::ServerConnection(const QString& dataSource, const QString& user)
 {
     refuseAllButAName(dataSource);
-    const QString login = qEnvironmentVariable("WAREHOUSE_DATABASE_USER", user);
+    // A name of blanks is no name; an environment that gives none leaves the settings' name.
+    const QString given = qEnvironmentVariable("WAREHOUSE_DATABASE_USER").trimmed();
+    const QString login = given.isEmpty() ? user.trimmed() : given;
     try {
         m_link = std::make_unique<odbc::Link>(m_environment, dataSource, login,
                                               qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"),

@@ -101,11 +101,18 @@ TEST(Rights, ALoginThatMayNotReadTheTablesIsToldSoAndNotThatTheyLack)
 
     EXPECT_THAT([&] { schema::verify(stranger); },
                 ThrowsMessage<Failure>(AllOf(HasSubstr("无权读取 cp_rk、cp_ck、"),
-                                             HasSubstr("看不到 V_cprkdph、V_dusvdph、v_zrkc"),
+                                             HasSubstr("、dzgl、V_cprkdph、V_dusvdph、v_zrkc。"),
                                              Not(HasSubstr("缺少")))));
 
     database.execute(Sql("GRANT SELECT ON ALL TABLES IN SCHEMA public TO stranger"));
     EXPECT_NO_THROW(schema::verify(stranger));
+
+    database.execute(Sql("REVOKE SELECT ON v_zrkc FROM stranger"));
+    EXPECT_THAT(
+        [&] { schema::verify(stranger); },
+        ThrowsMessage<Failure>(AllOf(HasSubstr("无权读取 v_zrkc。"), Not(HasSubstr("缺少")))))
+        << "rights on every table and not on a view";
+    database.execute(Sql("GRANT SELECT ON v_zrkc TO stranger"));
 
     database.execute(Sql("REVOKE SELECT ON OptLog FROM stranger"));
     database.execute(Sql("DROP TABLE kd"));

@@ -38,9 +38,20 @@ TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
         EXPECT_EQ(peer.user(), "clerk");
         EXPECT_EQ(peer.password(), password);
     }
-    qputenv("WAREHOUSE_DATABASE_USER", "仓管 1");
-    const Database database(location, Database::IfMissing::Fail, "clerk");
-    EXPECT_EQ(peer.user(), "仓管 1") << "the environment overrides the settings";
+    const struct {
+        const char* environment;
+        const char* setting;
+        const char* user;
+    } names[] = {
+        {"仓管 1", "clerk", "仓管 1"}, // the environment overrides the settings
+        {"", " clerk ", "clerk"},      // a blank one leaves them
+        {"  ", "clerk", "clerk"},
+    };
+    for (const auto& name : names) {
+        qputenv("WAREHOUSE_DATABASE_USER", name.environment);
+        const Database database(location, Database::IfMissing::Fail, name.setting);
+        EXPECT_EQ(peer.user(), name.user) << '"' << name.environment << '"';
+    }
 }
 
 /// FreeTDS, given no name, gives up before it logs in and says only that it could not connect.
@@ -125,6 +136,10 @@ TEST_F(TransactSql, TellsARefusalOfRightsFromAMissingTable)
             EXPECT_EQ(dynamic_cast<const Forbidden*>(&failure) != nullptr, refusal.isAboutRights)
                 << refusal.number << ' ' << refusal.text;
             EXPECT_THAT(failure.what(), HasSubstr(refusal.text));
+            EXPECT_EQ(
+                QString(failure.what()).contains("这个登录名无权这样做，请数据库管理员为它授权"),
+                refusal.isAboutRights)
+                << "a clerk is told in words of ours";
         }
     }
 }
