@@ -22,8 +22,14 @@ Launch launch(const QString& program, const QStringList& arguments, const QStrin
     QElapsedTimer timer;
     timer.start();
     process.start(program, arguments);
-    if (!process.waitForReadyRead())
-        throw Failure(window + " was never painted: " + process.readAllStandardError());
+    if (!process.waitForReadyRead()) {
+        const QString how = process.state() != QProcess::NotRunning ? "still running"
+                            : process.exitStatus() == QProcess::CrashExit
+                                ? "killed by a signal"
+                                : QString("exited with %1").arg(process.exitCode());
+        throw Failure(QString("%1 was never painted (%2): %3")
+                          .arg(window, how, process.readAllStandardError()));
+    }
     const double ms = millisecondsOf(timer);
     process.waitForFinished();
     return {ms, process.readAll().toDouble() / 1024};
