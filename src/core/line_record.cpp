@@ -109,7 +109,8 @@ SheetDefinition LineRecord::sheet(const QString& name, const Columns& columns) c
             .columns = all,
             .sortedBy = {"id"},
             .updates = m_table,
-            .totalsLabel = "合计："};
+            .totalsLabel = "合计：",
+            .filledWhenBlank = {"khmc"}}; // with the supplier's name, when a window opens
 }
 
 void clearLegacyNulls(Transaction& transaction, const QString& table)

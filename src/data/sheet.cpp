@@ -44,6 +44,16 @@ int Sheet::retrievedCount() const
                             std::ssize(m_deletedIds));
 }
 
+std::vector<Values> Sheet::rowsAsRead() const
+{
+    std::vector<Values> rows = m_deletedRows;
+    for (const Record& record : m_rows) {
+        if (!record.isNew)
+            rows.push_back(record.asRead.empty() ? record.values : record.asRead);
+    }
+    return rows;
+}
+
 std::optional<int> Sheet::find(RowKey key) const
 {
     const auto found = std::ranges::find(m_rows, key, &Record::key);

@@ -19,6 +19,9 @@ struct SheetDefinition {
     QStringList sortedBy;
     QString updates;     ///< the table that changes are written to, by its key `id`; none if empty
     QString totalsLabel; ///< stands before the first total
+    /// Columns that the clean-ups fill where they are blank: a blank as read agrees with whatever
+    /// is stored there now.
+    QStringList filledWhenBlank;
 };
 
 class Sheet;
@@ -71,12 +74,16 @@ public:
     void update(Transaction& transaction) const;
     /// Throws Failure unless the rows stored under the condition of the last retrieve are still the
     /// rows that it read, with the values that it read. Null and the empty text count as the same,
-    /// as the clean-ups turn one into the other. A sheet never retrieved passes.
+    /// as the clean-ups turn one into the other, and so do blank and the value of a column that
+    /// they fill. A sheet never retrieved passes.
     void refuseConflicts(Database& database) const;
 
     int rowCount() const { return static_cast<int>(m_rows.size()); }
     /// How many rows the last retrieve found, whatever has been added or removed since.
     int retrievedCount() const;
+    /// The rows that the last retrieve found, with the values that it read: those removed since
+    /// too, and none added since. By column index.
+    std::vector<Values> rowsAsRead() const;
     bool isEmpty() const { return m_rows.empty(); }
     Row row(int index) const { return {*this, index}; }
     RowKey keyOf(int row) const { return m_rows.at(row).key; }

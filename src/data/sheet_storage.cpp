@@ -190,21 +190,21 @@ void Sheet::refuseUnlessStored(const std::vector<Values>& storedRows) const
 
     if (storedRows.size() != asRead.size())
         conflict("明细行已被其他用户增删");
-    const auto agree = [](const Value& a, const Value& b) {
-        return a == b || (a.isBlank() && b.isBlank());
-    };
-    std::vector<int> compared;
+    std::vector<std::pair<int, bool>> compared; // a column, and whether a clean-up fills it
     for (int index = 0; const Column& column : columns()) {
         if (isWritable(column) && !column.source.isEmpty())
-            compared.push_back(index);
+            compared.emplace_back(index, definition().filledWhenBlank.contains(column.field));
         ++index;
     }
     for (const Values& row : storedRows) {
         const auto read = asRead.find(row[id]);
         if (read == asRead.end())
             conflict("明细行已被其他用户增删");
-        for (const int index : compared) {
-            if (!agree(row[index], (*read->second)[index]))
+        for (const auto& [index, isFilled] : compared) {
+            const Value& was = (*read->second)[index];
+            const bool agree =
+                row[index] == was || (was.isBlank() && (isFilled || row[index].isBlank()));
+            if (!agree)
                 conflict("明细行已被其他用户修改");
         }
     }

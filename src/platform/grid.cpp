@@ -129,6 +129,13 @@ void Grid::highlight(int row)
     reopenIfKeyed();
 }
 
+void Grid::unhighlight()
+{
+    stopEditing();
+    setCurrentIndex({});
+    viewport()->update();
+}
+
 /// Scrolls to the row but not sideways, away from the columns that the user is looking at.
 void Grid::makeCurrent(int row, int section)
 {

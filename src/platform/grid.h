@@ -45,6 +45,8 @@ public:
 
     std::optional<int> highlightedRow() const;
     void highlight(int row);
+    /// Leaves no row highlighted.
+    void unhighlight();
     /// Puts the keyboard into a cell.
     void enter(const Cell& cell);
     /// Stores what is being typed. If the column refuses it, says why and gives false; the old

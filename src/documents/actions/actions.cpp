@@ -20,15 +20,15 @@ Note noteNumbered(const Rules& rules, const QString& number, const Value& partne
     return note;
 }
 
-/// Added lines take the listed values that they lack, such as the audit's, from a stored line.
-/// Otherwise the note would be listed twice.
-void completeAddedLines(Sheet& lines, const Row& header, const Row& storedLine)
+/// Added lines take the listed values that they lack, such as the audit's, from the list row that
+/// they were added under. Otherwise the note would be listed twice.
+void completeAddedLines(Sheet& lines, const Row& header)
 {
     for (const Column& listed : header.sheet().columns()) {
         const int column = lines.indexOf(listed.field);
         for (int row = 0; row < lines.rowCount(); ++row) {
             if (lines.value(row, column).isNull() && lines.status(row) == Sheet::RowStatus::New)
-                lines.set(row, column, storedLine[listed.field]);
+                lines.set(row, column, header.asRead(listed.name));
         }
     }
 }
@@ -100,7 +100,7 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
         isNew ? linksAndHeader(rules.table, header) : readStoredNote(host.database(), note, header);
 
     if (!isNew)
-        completeAddedLines(lines, header, before.row(0));
+        completeAddedLines(lines, header);
     stampHeader(lines, note, header, isNew ? state::open : header["zt"], host.user());
     if (rules.stamp)
         rules.stamp(lines, header, host.user());

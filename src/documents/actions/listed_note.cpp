@@ -3,18 +3,6 @@
 #include <algorithm>
 
 namespace warehouse {
-namespace {
-
-bool anyRow(const Sheet& sheet, const std::function<bool(const Row&)>& holds)
-{
-    for (int row = 0; row < sheet.rowCount(); ++row) {
-        if (holds(sheet.row(row)))
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 Sheet linksAndHeader(const QString& table, const Row& header)
 {
@@ -26,17 +14,29 @@ Sheet linksAndHeader(const QString& table, const Row& header)
     return Sheet({.from = Sql::name(table), .columns = columns, .sortedBy = {"id"}});
 }
 
-bool standsForOneOf(const Row& header, const Sheet& lines)
+Values linesStoodFor(const Row& header, const Sheet& lines)
 {
-    return anyRow(lines, [&](const Row& line) {
-        return std::ranges::all_of(header.sheet().columns(), [&](const Column& listed) {
-            if (listed.source.isEmpty() || !lines.hasColumn(listed.field))
-                return true;
-            const Value read = line.asRead(listed.field);
-            const Value shown = header.asRead(listed.name);
+    std::vector<std::pair<int, QString>> compared; // a line's index, the row's column
+    for (const Column& listed : header.sheet().columns()) {
+        if (!listed.source.isEmpty() && lines.hasColumn(listed.field))
+            compared.emplace_back(lines.indexOf(listed.field), listed.name);
+    }
+    Values ids;
+    for (const Values& line : lines.rowsAsRead()) {
+        const bool standsFor = std::ranges::all_of(compared, [&](const auto& column) {
+            const Value& read = line[column.first];
+            const Value shown = header.asRead(column.second);
             return read == shown || (read.isBlank() && shown.isBlank());
         });
-    });
+        if (standsFor)
+            ids.push_back(line[lines.indexOf("id")]);
+    }
+    return ids;
+}
+
+bool standsForOneOf(const Row& header, const Sheet& lines)
+{
+    return !linesStoodFor(header, lines).empty();
 }
 
 void refuseUnlessAsRead(Database& database, const Row& header, const Sheet& lines)

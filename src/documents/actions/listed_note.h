@@ -12,6 +12,9 @@ Sheet linksAndHeader(const QString& table, const Row& header);
 /// That sheet, filled.
 Sheet readStoredNote(Database& database, const Note& note, const Row& header);
 
+/// The ids of those of `lines` that the list row `header` stands for, both as they were read: lines
+/// struck since count, lines added since do not.
+Values linesStoodFor(const Row& header, const Sheet& lines);
 /// Whether the list row `header` stands for one of `lines`, both as they were read.
 bool standsForOneOf(const Row& header, const Sheet& lines);
 

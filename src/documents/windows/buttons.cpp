@@ -131,9 +131,13 @@ Button viewer(const QString& name, const QString& caption, const LogWording& log
 {
     return {name, caption, [=](DocumentWindow& window) {
                 if (const auto header = window.selectedNote()) {
-                    const QString number = (*header)["lsh"].text();
-                    writeLog(window.host(), log, number, {caption});
-                    open(window.host(), number);
+                    // From a row whose note is gone, or now another's, it would show and log that.
+                    const auto check = [](Transaction& /*transaction*/) {};
+                    if (attempt(&window, readFailed, [&] {
+                            actOnNote(window.host(), *header, window.lines().sheet(), log, caption,
+                                      check);
+                        }))
+                        open(window.host(), (*header)["lsh"].text());
                 } else if (!reminder.isEmpty()) {
                     warn(&window, reminder);
                 }

@@ -6,6 +6,8 @@
 
 #include <QPushButton>
 
+#include <set>
+
 namespace warehouse {
 
 void DocumentWindow::save()
@@ -70,24 +72,13 @@ bool DocumentWindow::hasLinesToSave()
 
 void DocumentWindow::showSaved(int row, SavedNote saved)
 {
-    // The row is then as stored, so that it still stands for the lines; what the user keyed and
-    // the save does not store, such as an audit remark, stays keyed. Set through the grid, each
-    // value widens its column as far as it needs.
-    std::vector<std::pair<QString, Value>> unstored;
-    for (const Column& column : dw_1->sheet().columns()) {
-        const Value keyed = dw_1->sheet().value(row, column.name);
-        const Value stored = saved.lines.value(0, column.field);
-        if (keyed != dw_1->sheet().valueAsRead(row, column.name) && keyed != stored)
-            unstored.emplace_back(column.name, keyed);
-        dw_1->set(row, column.name, stored);
-    }
-    dw_1->change([&](Sheet& shown) { shown.markUnchanged(row); });
-    for (const auto& [column, keyed] : unstored)
-        dw_1->set(row, column, keyed);
+    const Sheet::RowKey saverKey = dw_1->sheet().keyOf(row);
+    relistNote(row, dw_2->sheet(), saved.lines);
+    row = *dw_1->sheet().find(saverKey);
     dw_1->highlight(row);
     dw_2->setSheet(std::move(saved.lines));
     old_lsh = saved.note;
-    m_rowInHand = dw_1->sheet().keyOf(row);
+    m_rowInHand = saverKey;
     m_host.ckdh = saved.note.lsh;
 
     const Row header = dw_1->sheet().row(row);
@@ -98,6 +89,77 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
     if (auto* next = findChild<QPushButton*>(button(Button::Role::NewOrCancel).name);
         next->isVisible())
         next->setFocus();
+}
+
+/// After a save, each list row of the note shows the first stored line that it stood for as the
+/// save found them, the saved row also one added under it, so that every row stands for what is
+/// stored. A row that stands for no line any more, or for the same as another, goes.
+void DocumentWindow::relistNote(int saver, const Sheet& read, const Sheet& stored)
+{
+    std::set<Value> readIds;
+    for (const Values& line : read.rowsAsRead())
+        readIds.insert(line[read.indexOf("id")]);
+    const auto firstStored = [&](const std::function<bool(const Value& id)>& isOne) {
+        for (int line = 0; line < stored.rowCount(); ++line) {
+            if (isOne(stored.value(line, "id")))
+                return std::optional(line);
+        }
+        return std::optional<int>();
+    };
+
+    std::vector<int> rows{saver}; // first, so that a row like it goes rather than it
+    for (int row = 0; row < dw_1->sheet().rowCount(); ++row) {
+        if (row != saver)
+            rows.push_back(row);
+    }
+    std::vector<int> shown;
+    std::set<Sheet::RowKey> gone;
+    for (const int row : rows) {
+        const Values ids = linesStoodFor(dw_1->sheet().row(row), read);
+        if (ids.empty() && row != saver)
+            continue; // another note's
+        std::optional<int> line = firstStored([&](const Value& id) {
+            return std::ranges::find(ids, id) != ids.end() ||
+                   (row == saver && !readIds.contains(id));
+        });
+        if (!line && row == saver && !stored.isEmpty())
+            line = 0; // its own lines are gone, and it takes the place of those that are left
+        if (!line) {
+            gone.insert(dw_1->sheet().keyOf(row));
+            continue;
+        }
+        showStoredLine(row, stored.row(*line), row == saver);
+        const auto isAlike = [&](int other) {
+            return std::ranges::all_of(dw_1->sheet().columns(), [&](const Column& column) {
+                return dw_1->sheet().valueAsRead(other, column.name) ==
+                       dw_1->sheet().valueAsRead(row, column.name);
+            });
+        };
+        if (std::ranges::any_of(shown, isAlike))
+            gone.insert(dw_1->sheet().keyOf(row));
+        else
+            shown.push_back(row);
+    }
+    dw_1->change([&](Sheet& list) {
+        list.removeIf([&](const Row& row) { return gone.contains(list.keyOf(row.index())); });
+    });
+}
+
+/// What the user keyed in the saved row and the save does not store, such as an audit remark, stays
+/// keyed. Set through the grid, each value widens its column as far as it needs.
+void DocumentWindow::showStoredLine(int row, const Row& line, bool isSaved)
+{
+    std::vector<std::pair<QString, Value>> unstored;
+    for (const Column& column : dw_1->sheet().columns()) {
+        const Value keyed = dw_1->sheet().value(row, column.name);
+        const Value stored = line[column.field];
+        if (isSaved && keyed != dw_1->sheet().valueAsRead(row, column.name) && keyed != stored)
+            unstored.emplace_back(column.name, keyed);
+        dw_1->set(row, column.name, stored);
+    }
+    dw_1->change([&](Sheet& shown) { shown.markUnchanged(row); });
+    for (const auto& [column, keyed] : unstored)
+        dw_1->set(row, column, keyed);
 }
 
 void DocumentWindow::deleteSelected()
@@ -113,12 +175,16 @@ void DocumentWindow::deleteSelected()
     if (!isDeleted)
         return warn(this, m_kind.rules.deleteGuard->refusal);
 
-    // A note whose lines differ in a listed column has a row for each.
+    // A note whose lines differ in a listed column has a row for each. None is chosen then, so
+    // that nothing acts on a note that the user did not choose.
     dw_1->change([&](Sheet& list) {
         list.removeIf([&](const Row& row) { return standsForOneOf(row, dw_2->sheet()); });
     });
+    dw_1->unhighlight();
     dw_2->clear();
     setState({});
+    old_lsh.reset();
+    m_rowInHand.reset();
     inform(this, "存盘成功！");
 }
 

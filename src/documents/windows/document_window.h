@@ -84,6 +84,8 @@ private:
     bool checkHeader(int row);
     bool hasLinesToSave();
     void showSaved(int row, SavedNote saved);
+    void relistNote(int saver, const Sheet& read, const Sheet& stored);
+    void showStoredLine(int row, const Row& line, bool isSaved);
 
     Host& m_host;
     const Kind m_kind;
