@@ -58,14 +58,15 @@ QString drawNumber(Transaction& transaction, const QString& table, QDate day,
                       .arg(lastCounter));
 }
 
-Sql receiptLinesAt(const Sql& lsh, const Sql& rkrq)
+Sql receiptsNumbered(const Sql& lsh)
 {
-    return Sql("SELECT 1 FROM cp_rk WHERE cp_rk.lsh = {} AND cp_rk.rkrq = {}", lsh, rkrq);
+    return Sql("SELECT 1 FROM cp_rk WHERE cp_rk.lsh = {}", lsh);
 }
 
 Sql isGeneratedDispatchLine()
 {
-    return Sql("EXISTS ({})", receiptLinesAt(Sql::name("cp_ck.lsh"), Sql::name("cp_ck.rkrq")));
+    return Sql(
+        "EXISTS (SELECT 1 FROM cp_rk WHERE cp_rk.lsh = cp_ck.lsh AND cp_rk.id = cp_ck.rkid)");
 }
 
 } // namespace warehouse

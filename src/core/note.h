@@ -47,11 +47,11 @@ using FiledUnder = std::function<Sql(const QString& number)>;
 QString drawNumber(Transaction& transaction, const QString& table, QDate day,
                    const FiledUnder& filed = {});
 
-/// Selects the receipt lines with the number `lsh` and the time `rkrq`. "生成发货" gives each
-/// dispatch line that it makes the number and the time of its receipt line, and only those
-/// dispatch lines have both: a keyed note never draws the number of a receipt at its own time.
-Sql receiptLinesAt(const Sql& lsh, const Sql& rkrq);
-/// Of a line of `cp_ck`: it was generated from the receipt with its number.
+/// Selects the receipts that hold the number `lsh`. "生成发货" gives the dispatch lines that it
+/// makes the number of their receipt, so a keyed dispatch note never draws one.
+Sql receiptsNumbered(const Sql& lsh);
+/// Of a line of `cp_ck`: "生成发货" made it from a line of the receipt with its number, whose `id`
+/// it keeps in `rkid`. Its time may have changed since, and a keyed line has another number.
 Sql isGeneratedDispatchLine();
 
 } // namespace warehouse

@@ -78,8 +78,10 @@ Rules rules()
     return {.table = "cp_ck",
             .partner = Partner::customer(),
             .splitsByPartner = true, // lines generated from a receipt all keep its number
-            .heldElsewhere = receiptLinesAt,
+            .heldElsewhere = isGeneratedDispatchLine,
             .visibleTo = [](const User& user) { return forOwnCustomersInRegion("cp_ck", user); },
+            // the number of a receipt, which the lines generated from it keep
+            .filedUnder = [](const QString& number) { return receiptsNumbered(Sql("{}", number)); },
             .stamp = stamp,
             .afterSave = afterSave,
             .saveLog = LogWording{"出货单"},

@@ -3,6 +3,7 @@
 #include "core/line_record.h"
 #include "core/note.h"
 #include "data/format.h"
+#include "documents/actions/rules.h"
 #include "documents/sheets/header_record.h"
 #include "documents/sheets/order_lines.h"
 #include "documents/sheets/print_layout.h"
@@ -18,7 +19,10 @@ SheetDefinition list(const Settings& settings)
         "d_dusv1", {header("lsh").headed("出库单号"), header("khcode").enterable(10),
                     header("khmc"), header("gstt").enterable(20).initially(settings.companyTitle),
                     header("rkrq").headed("出库日期").enterable(30), header("djr"),
-                    header("zt").choosing(reconciliationStates()), header("a_b").hidden()});
+                    header("zt").choosing(reconciliationStates()), header("a_b").hidden(),
+                    selected(heldColumn, Type::number(),
+                             Sql("CASE WHEN {} THEN 1 ELSE 0 END", isGeneratedDispatchLine()))
+                        .hidden()});
 }
 
 SheetDefinition lines()

@@ -81,8 +81,8 @@ void completeOrders(Transaction& transaction, const Note& note)
                         underWay, status::completed);
 
     const Values ready{status::inProduction, status::received};
-    const Sql sold = Sql("SELECT sbillno_id FROM cp_ck WHERE cp_ck.lsh = {} AND {}", note.lsh,
-                         isGeneratedDispatchLine());
+    const Sql sold = Sql("SELECT sbillno_id FROM cp_ck WHERE cp_ck.lsh = {} AND cp_ck.rkid IN ({})",
+                         note.lsh, note.select("id"));
     salesOrders.move(transaction, salesOrdersOf(sold), ready, status::completed);
     salesLines.move(transaction, sold, ready, status::completed);
 }

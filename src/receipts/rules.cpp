@@ -50,11 +50,6 @@ void releaseSales(Transaction& transaction, const Sheet& before, Copied copied)
 
 void afterSave(Transaction& transaction, const Note& note, const Sheet& before)
 {
-    // The dispatch lines generated from the receipt go by its times, which the save may change.
-    if (!before.isEmpty())
-        transaction.execute(Sql("UPDATE cp_ck SET rkrq = (SELECT MAX(rkrq) FROM cp_rk WHERE {})"
-                                " WHERE cp_ck.lsh = {} AND cp_ck.rkrq IN ({})",
-                                note.lines(), note.lsh, Sql::list(before.distinct("rkrq"))));
     clearLegacyNulls(transaction, note.table);
     releaseSales(transaction, before, Copied::Status);
 
@@ -127,8 +122,8 @@ void unaudit(Transaction& transaction, const Note& note, const Audit& audit)
 {
     transaction.execute(note.update(Sql("zt = {}, shzt = {}, shr = '', shsj = NULL, shbz = {}",
                                         state::open, audit_state::notAudited, audit.shbz)));
-    transaction.execute(
-        Sql("DELETE FROM cp_ck WHERE cp_ck.lsh = {} AND {}", note.lsh, isGeneratedDispatchLine()));
+    transaction.execute(Sql("DELETE FROM cp_ck WHERE cp_ck.lsh = {} AND cp_ck.rkid IN ({})",
+                            note.lsh, note.select("id")));
 
     const Sql lines = salesLinesBehind(note.select("sbillno_id"));
     salesOrders.move(transaction, salesOrdersOf(lines), {status::completed}, status::inProduction);

@@ -227,21 +227,68 @@ TEST_F(Receipts, AnOverdeliveryIsCopiedOnlyWithConsent)
 
 TEST_F(Receipts, UnauditTakesBackOnlyTheGeneratedLinesAndReopensTheSales)
 {
+    const Value older = scene.addLine("cp_rk", "R0", scene.addOrder());
     act("审核");
     EXPECT_EQ(boxes.take().first(), "系统提示: 是否确认审核此条记录？");
     act("生成发货");
+    // Another program re-dates the generated line.
+    scene.execute(Sql("UPDATE cp_ck SET rkrq = {}", DateTime::endOf(QDate::currentDate())));
     scene.addLine("cp_ck", "D1", order, {{"rkid", line}});
-    // Keyed later that day, and by chance under the same number.
+    // Keyed under the receipt's number, from an older receipt's line, and at the receipt's time.
     scene.addLine("cp_ck", "R1", order,
-                  {{"rkid", line}, {"rkrq", DateTime::endOf(QDate::currentDate())}});
+                  {{"rkid", older}, {"rkrq", scene.read("cp_rk", "rkrq").front()}});
     act("反审");
 
     EXPECT_THAT(scene.read("cp_ck", "lsh"), ElementsAre("D1", "R1"));
     EXPECT_THAT(scene.salesStatuses(order), Each("生产中"));
-    EXPECT_THAT(scene.read("sordercg", "ddzt"), Each("已完成"));
-    EXPECT_THAT(scene.read("cp_rk", "shzt"), Each(0));
-    EXPECT_THAT(scene.read("cp_rk", "shr"), Each(""));
-    EXPECT_THAT(scene.read("cp_rk", "shsj"), Each(Value()));
+    EXPECT_THAT(scene.read("sordercg", "ddzt", Sql("lsh = {}", order.purchase)), Each("已完成"));
+    const Sql receipt("lsh = 'R1'");
+    EXPECT_THAT(scene.read("cp_rk", "shzt", receipt), Each(0));
+    EXPECT_THAT(scene.read("cp_rk", "shr", receipt), Each(""));
+    EXPECT_THAT(scene.read("cp_rk", "shsj", receipt), Each(Value()));
+}
+
+TEST_F(Receipts, UnauditTakesBackTheGeneratedLinesWhateverTheTimesThatASaveLeftThem)
+{
+    const QString day = QDate::currentDate().toString(Qt::ISODate);
+    scene.addLine("cp_rk", "R1", scene.addOrder());
+    scene.addLine("cp_rk", "R1", scene.addOrder());
+    const Values ids = scene.read("cp_rk", "id");
+    for (int index = 0; const char* time : {" 09:00:00", " 09:00:00.000", " 10:00:00"}) {
+        scene.execute(Sql("UPDATE cp_rk SET rkrq = {} WHERE id = {}", day + time, ids[index++]));
+    }
+    act("生成发货");
+    ASSERT_EQ(scene.read("cp_ck", "id").size(), 3);
+    open();
+    query();
+    for (int row = 0; row < list().sheet().rowCount(); ++row) {
+        if (list().sheet().value(row, "rkrq").dateTime().time == QTime(10, 0))
+            click(list(), {row, "lsh"});
+    }
+    typeInto(lines(), {0, "qty"}, "99");
+    press("保存");
+    act("反审");
+
+    EXPECT_THAT(scene.read("cp_ck", "id"), IsEmpty());
+    EXPECT_THAT(boxes.take(), testing::Not(testing::Contains(notSaved)));
+}
+
+TEST_F(Receipts, UnauditLeavesALineThatAClerkAddedToTheGeneratedNote)
+{
+    const Value other = scene.addLine("cp_rk", "R2", scene.addOrder());
+    act("生成发货");
+    Desk::open(dispatch::kind);
+    load("R1");
+    pickAll();
+    ASSERT_THAT(valuesOf(lines(), "rkid"), testing::Contains(other));
+    for (int row = 0; row < lines().sheet().rowCount(); ++row)
+        typeInto(lines(), {row, "qty"}, "4");
+    press("保存");
+    EXPECT_THAT(boxes.take(), testing::Contains(saved));
+    act("反审");
+
+    EXPECT_THAT(scene.read("cp_ck", "rkid"), ElementsAre(other));
+    EXPECT_THAT(boxes.take(), testing::Not(testing::Contains(notSaved)));
 }
 
 TEST_F(Receipts, UnauditFindsTheGeneratedLinesOfAReceiptTimedToAFractionOfASecond)
@@ -286,12 +333,12 @@ TEST_F(Receipts, ADispatchNoteKeyedUnderItsNumberStaysApartFromTheGeneratedOne)
     }
     EXPECT_EQ(scene.read("cp_ck", "rkrq", notKeyed), times);
 
-    // A save of the receipt puts all its lines at its time, and takes the generated ones along.
+    // A save of the receipt leaves the generated lines as they are.
     open();
     load("R1");
     typeInto(lines(), {0, "qty"}, "99");
     press("保存");
-    EXPECT_THAT(scene.read("cp_ck", "rkrq", notKeyed), Each(scene.read("cp_rk", "rkrq").front()));
+    EXPECT_EQ(scene.read("cp_ck", "rkrq", notKeyed), times);
     act("审核");
     act("反审");
     EXPECT_THAT(scene.read("cp_ck", "id"), ElementsAre(keyed));

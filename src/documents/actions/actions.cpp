@@ -6,17 +6,13 @@
 namespace warehouse {
 namespace {
 
-Note noteNumbered(const Rules& rules, const QString& number, const Value& partner,
-                  const Value& time)
+/// A new note is one of those that are not held elsewhere.
+Note noteNumbered(const Rules& rules, const QString& number, const Value& partner, bool isHeld)
 {
     Note note{rules.table, number,
               rules.splitsByPartner ? std::optional(partner.text()) : std::nullopt};
-    if (rules.heldElsewhere) {
-        const Sql line = Sql("EXISTS ({})", rules.heldElsewhere(Sql::name(rules.table + ".lsh"),
-                                                                Sql::name(rules.table + ".rkrq")));
-        const Sql row = Sql("EXISTS ({})", rules.heldElsewhere(Sql("{}", number), Sql("{}", time)));
-        note.part = Sql("(({} AND {}) OR NOT ({} OR {}))", line, row, line, row);
-    }
+    if (rules.heldElsewhere)
+        note.part = isHeld ? rules.heldElsewhere() : Sql("NOT {}", rules.heldElsewhere());
     return note;
 }
 
@@ -25,6 +21,8 @@ Note noteNumbered(const Rules& rules, const QString& number, const Value& partne
 void completeAddedLines(Sheet& lines, const Row& header)
 {
     for (const Column& listed : header.sheet().columns()) {
+        if (listed.field.isEmpty())
+            continue;
         const int column = lines.indexOf(listed.field);
         for (int row = 0; row < lines.rowCount(); ++row) {
             if (lines.value(row, column).isNull() && lines.status(row) == Sheet::RowStatus::New)
@@ -70,7 +68,7 @@ Value proposedLastDate(Database& database, const Rules& rules)
 Note noteOf(const Rules& rules, const Row& header)
 {
     return noteNumbered(rules, header["lsh"].text(), header.asRead("khcode"),
-                        header.asRead("rkrq"));
+                        rules.heldElsewhere && header.asRead(heldColumn) == 1);
 }
 
 bool isDroppedBySave(const Rules& rules, const Row& line)
@@ -87,15 +85,10 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
     if (!isNew)
         refuseUnlessAsRead(host.database(), header, lines);
     const QDate day = header["rkrq"].dateTime().date;
-    FiledUnder filed = rules.filedUnder;
-    if (rules.heldElsewhere)
-        filed = [&, own = rules.filedUnder](const QString& number) {
-            const Sql held = rules.heldElsewhere(Sql("{}", number), Sql("{}", header["rkrq"]));
-            return own ? Sql("{} UNION ALL {}", own(number), held) : held;
-        };
-    const Note note = isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, filed),
-                                           header["khcode"], header["rkrq"])
-                            : noteOf(rules, header);
+    const Note note =
+        isNew ? noteNumbered(rules, drawNumber(transaction, rules.table, day, rules.filedUnder),
+                             header["khcode"], false)
+              : noteOf(rules, header);
     const Sheet before =
         isNew ? linksAndHeader(rules.table, header) : readStoredNote(host.database(), note, header);
 

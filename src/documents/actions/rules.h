@@ -9,6 +9,9 @@
 
 namespace warehouse {
 
+/// The list's column that is 1 on the rows of lines held elsewhere (see Rules::heldElsewhere).
+inline const QString heldColumn = "held";
+
 /// What keeps a note from being deleted.
 struct DeleteGuard {
     /// Selects the rows of other tables that stand on the note.
@@ -34,10 +37,10 @@ struct Rules {
     /// One number can hold the lines of several partners, and each partner's are a note of their
     /// own.
     bool splitsByPartner = false;
-    /// Where some lines keep the number of a note of another table: selects what holds the number
-    /// `lsh` there at the time `rkrq`. A list row at such a time stands for the lines that are held
-    /// so, any other row for the rest of its number; a new note draws no number held at its time.
-    Sql (*heldElsewhere)(const Sql& lsh, const Sql& rkrq) = nullptr;
+    /// Where some lines keep the number of a note of another table: the condition that a line is
+    /// one of them. The list then tells them from the rest of their number by its column
+    /// `heldColumn`, and each of the two is a note of its own.
+    Sql (*heldElsewhere)() = nullptr;
 
     /// The lines that a user may see listed.
     Sql (*visibleTo)(const User& user) = nullptr;

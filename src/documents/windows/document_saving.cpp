@@ -151,6 +151,8 @@ void DocumentWindow::showStoredLine(int row, const Row& line, bool isSaved)
 {
     std::vector<std::pair<QString, Value>> unstored;
     for (const Column& column : dw_1->sheet().columns()) {
+        if (column.field.isEmpty())
+            continue; // worked out by the list, as the lines do not say
         const Value keyed = dw_1->sheet().value(row, column.name);
         const Value stored = line[column.field];
         if (isSaved && keyed != dw_1->sheet().valueAsRead(row, column.name) && keyed != stored)
