@@ -44,12 +44,15 @@ int Sheet::retrievedCount() const
                             std::ssize(m_deletedIds));
 }
 
-std::vector<Values> Sheet::rowsAsRead() const
+std::vector<const Values*> Sheet::rowsAsRead() const
 {
-    std::vector<Values> rows = m_deletedRows;
+    std::vector<const Values*> rows;
+    rows.reserve(m_rows.size() + m_deletedRows.size());
+    for (const Values& row : m_deletedRows)
+        rows.push_back(&row);
     for (const Record& record : m_rows) {
         if (!record.isNew)
-            rows.push_back(record.asRead.empty() ? record.values : record.asRead);
+            rows.push_back(record.asRead.empty() ? &record.values : &record.asRead);
     }
     return rows;
 }

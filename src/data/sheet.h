@@ -83,7 +83,8 @@ public:
     int retrievedCount() const;
     /// The rows that the last retrieve found, with the values that it read: those removed since
     /// too, and none added since. By column index.
-    std::vector<Values> rowsAsRead() const;
+    /// Valid until the sheet changes.
+    std::vector<const Values*> rowsAsRead() const;
     bool isEmpty() const { return m_rows.empty(); }
     Row row(int index) const { return {*this, index}; }
     RowKey keyOf(int row) const { return m_rows.at(row).key; }

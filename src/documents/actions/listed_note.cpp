@@ -14,29 +14,48 @@ Sheet linksAndHeader(const QString& table, const Row& header)
     return Sheet({.from = Sql::name(table), .columns = columns, .sortedBy = {"id"}});
 }
 
+namespace {
+
+/// Whether the list row `header` stands for `line` of `lines`, both as they were read.
+class StandsFor {
+public:
+    StandsFor(const Row& header, const Sheet& lines)
+    {
+        for (const Column& listed : header.sheet().columns()) {
+            if (!listed.source.isEmpty() && lines.hasColumn(listed.field))
+                m_compared.emplace_back(lines.indexOf(listed.field), header.asRead(listed.name));
+        }
+    }
+
+    bool operator()(const Values* line) const
+    {
+        return std::ranges::all_of(m_compared, [&](const auto& column) {
+            const Value& read = (*line)[column.first];
+            return read == column.second || (read.isBlank() && column.second.isBlank());
+        });
+    }
+
+private:
+    std::vector<std::pair<int, Value>> m_compared; // a line's column, and the row's value
+};
+
+} // namespace
+
 Values linesStoodFor(const Row& header, const Sheet& lines)
 {
-    std::vector<std::pair<int, QString>> compared; // a line's index, the row's column
-    for (const Column& listed : header.sheet().columns()) {
-        if (!listed.source.isEmpty() && lines.hasColumn(listed.field))
-            compared.emplace_back(lines.indexOf(listed.field), listed.name);
-    }
+    const StandsFor standsFor(header, lines);
+    const int id = lines.indexOf("id");
     Values ids;
-    for (const Values& line : lines.rowsAsRead()) {
-        const bool standsFor = std::ranges::all_of(compared, [&](const auto& column) {
-            const Value& read = line[column.first];
-            const Value shown = header.asRead(column.second);
-            return read == shown || (read.isBlank() && shown.isBlank());
-        });
-        if (standsFor)
-            ids.push_back(line[lines.indexOf("id")]);
+    for (const Values* line : lines.rowsAsRead()) {
+        if (standsFor(line))
+            ids.push_back((*line)[id]);
     }
     return ids;
 }
 
 bool standsForOneOf(const Row& header, const Sheet& lines)
 {
-    return !linesStoodFor(header, lines).empty();
+    return std::ranges::any_of(lines.rowsAsRead(), StandsFor(header, lines));
 }
 
 void refuseUnlessAsRead(Database& database, const Row& header, const Sheet& lines)

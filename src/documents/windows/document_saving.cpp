@@ -97,8 +97,8 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
 void DocumentWindow::relistNote(int saver, const Sheet& read, const Sheet& stored)
 {
     std::set<Value> readIds;
-    for (const Values& line : read.rowsAsRead())
-        readIds.insert(line[read.indexOf("id")]);
+    for (const Values* line : read.rowsAsRead())
+        readIds.insert((*line)[read.indexOf("id")]);
     const auto firstStored = [&](const std::function<bool(const Value& id)>& isOne) {
         for (int line = 0; line < stored.rowCount(); ++line) {
             if (isOne(stored.value(line, "id")))
@@ -108,8 +108,9 @@ void DocumentWindow::relistNote(int saver, const Sheet& read, const Sheet& store
     };
 
     std::vector<int> rows{saver}; // first, so that a row like it goes rather than it
+    const Value number = dw_1->sheet().valueAsRead(saver, "lsh");
     for (int row = 0; row < dw_1->sheet().rowCount(); ++row) {
-        if (row != saver)
+        if (row != saver && !number.isNull() && dw_1->sheet().valueAsRead(row, "lsh") == number)
             rows.push_back(row);
     }
     std::vector<int> shown;
