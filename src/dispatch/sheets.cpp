@@ -22,6 +22,7 @@ SheetDefinition list(const Settings& settings)
                     header("zt").choosing(reconciliationStates()), header("a_b").hidden(),
                     selected(heldColumn, Type::number(),
                              Sql("CASE WHEN {} THEN 1 ELSE 0 END", isGeneratedDispatchLine()))
+                        .initially(0) // a new note is keyed
                         .hidden()});
 }
 
