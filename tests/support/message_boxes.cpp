@@ -19,6 +19,11 @@ QStringList MessageBoxes::take()
     return std::exchange(m_shown, {});
 }
 
+QStringList MessageBoxes::takeReasons()
+{
+    return std::exchange(m_reasons, {});
+}
+
 bool MessageBoxes::eventFilter(QObject* watched, QEvent* event)
 {
     auto* box = event->type() == QEvent::Show ? qobject_cast<QMessageBox*>(watched) : nullptr;
@@ -26,6 +31,7 @@ bool MessageBoxes::eventFilter(QObject* watched, QEvent* event)
         return false;
     m_shown << box->windowTitle() + ": " + box->text().section("\n\n", 0, 0);
     lastReason = box->text().section("\n\n", 1);
+    m_reasons << lastReason;
     lastIcon = box->icon();
 
     const auto buttons = box->buttons();

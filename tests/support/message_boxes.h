@@ -17,6 +17,8 @@ public:
     void willAnswer(const QStringList& captions) { m_answers = captions; }
     /// The boxes since the last call, each as "title: text", without a failure's reason.
     QStringList take();
+    /// What stood below the text of each box since the last call, in the same order.
+    QStringList takeReasons();
 
     QString lastReason;        ///< what stood below the text of the last box
     QString lastDefaultButton; ///< the preselected button of the last question
@@ -28,6 +30,7 @@ protected:
 private:
     QStringList m_answers;
     QStringList m_shown;
+    QStringList m_reasons;
 };
 
 } // namespace warehouse::test
