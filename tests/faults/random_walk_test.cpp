@@ -502,7 +502,8 @@ private:
         }
     }
 
-    /// Saves a changed line from one row of such a note, then acts from the other row.
+    /// Saves a changed line from one row of such a note, then acts from the other row if the save
+    /// left one (its lines may all have taken the saved row's values), or else from the saved row.
     void saveOneRowOfANoteListedTwice()
     {
         const std::vector<int> rows = listedRows([](const Values& listed, const Value& number) {
@@ -531,7 +532,8 @@ private:
                               return;
                           }
                       }
-                      m_plan.clear();
+                      if (!highlighted || now[*highlighted] != number)
+                          m_plan.clear();
                   },
                   [this] {
                       pressOneOf({"保存", "删除", "审核", "生成发货"});
