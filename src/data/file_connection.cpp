@@ -78,11 +78,18 @@ FileConnection::~FileConnection()
     filesInUse().remove(m_file);
 }
 
-/// A file that does not exist has no canonical path, and is not in use.
+/// A companion that does not exist yet is named after its folder's canonical path.
 bool FileConnection::isInUse(const QString& path)
 {
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !file.isEmpty() && filesInUse().contains(file);
+    const QFileInfo given(path);
+    QString file = given.canonicalFilePath();
+    if (file.isEmpty())
+        file = QFileInfo(given.absolutePath()).canonicalFilePath() + '/' + given.fileName();
+    for (const QStringView companion : {u"", u"-journal", u"-wal", u"-shm"}) {
+        if (file.endsWith(companion) && filesInUse().contains(file.chopped(companion.size())))
+            return true;
+    }
+    return false;
 }
 
 /// A write-ahead log is guarded by locks that the process holds for as long as it has the file

@@ -12,7 +12,8 @@ public:
     ~FileConnection() override;
     Q_DISABLE_COPY_MOVE(FileConnection)
 
-    /// Whether `path` names a file that a connection in this process has open.
+    /// Whether `path` names a file that a connection in this process has open, or one of the
+    /// companions that SQLite keeps beside it: its rollback journal, write-ahead log and index.
     static bool isInUse(const QString& path);
 
     const Dialect& dialect() const override { return embeddedDialect(); }
