@@ -79,6 +79,34 @@ TEST_F(BadInput, AFileThatIsNotOurDatabase)
     EXPECT_NO_THROW(schema::verify(older));
 }
 
+/// Another application's file, which its program left in WAL mode, and then our own file, which
+/// such a program keeps open.
+TEST_F(BadInput, AFileInWalMode)
+{
+    const char* const otherProgram = R"py(
+import sqlite3, sys
+letters = sqlite3.connect(sys.argv[1])
+letters.execute("PRAGMA journal_mode = WAL")
+letters.execute("CREATE TABLE letter (text)")
+letters.commit()
+letters.close()
+books = sqlite3.connect(sys.argv[2])
+books.execute("PRAGMA journal_mode = WAL")
+books.execute("SELECT COUNT(*) FROM cp_ck").fetchall()
+print("holding", flush=True)
+sys.stdin.read()
+)py";
+    const QString books = addDatabase("books.db");
+    QProcess other;
+    other.start("/usr/bin/python3", {"-c", otherProgram, home.filePath("letters.db"), books});
+    ASSERT_TRUE(other.waitForReadyRead(60'000)) << other.readAllStandardError().toStdString();
+    expectMessage({"--database", "books.db"}, "正以预写日志方式打开");
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(60'000));
+
+    expectRefusal({"--database", "letters.db"}, "不是本程序的数据库");
+}
+
 TEST_F(BadInput, APasswordInPlaceOfADataSourceIsNotRepeated)
 {
     const Outcome outcome = run({"--database", "odbc:DSN=books;PWD=secret"});
