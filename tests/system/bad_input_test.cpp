@@ -3,6 +3,13 @@
 #include "data/schema.h"
 #include "system/program.h"
 
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace warehouse::test {
 namespace {
 
@@ -124,6 +131,36 @@ TEST_F(BadInput, AReadOnlyDatabase)
     file.setPermissions(QFile::ReadOwner);
 
     expectRefusal({"--database", "books.db"}, "books.db");
+}
+
+/// Each save makes its journal beside the file.
+TEST_F(BadInput, AFolderThatTakesNoNewFile)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir("shelf"));
+    addDatabase("shelf/books.db");
+    const QString shelf = home.filePath("shelf");
+    const auto keepNewFilesOut = [&](bool keep) { // by the mode and, for root, by the flag
+        QFile::setPermissions(shelf, keep ? QFile::ReadOwner | QFile::ExeOwner
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const int folder = open(QFile::encodeName(shelf), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = keep ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(folder, FS_IOC_SETFLAGS, &flags);
+        }
+        close(folder);
+    };
+    keepNewFilesOut(true);
+    const auto restore = qScopeGuard([&] { keepNewFilesOut(false); });
+    if (QFile probe(shelf + "/probe"); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "this file system lets root add files to any folder";
+    }
+
+    expectRefusal({"--database", "shelf/books.db"}, "文件夹 " + shelf);
+    expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
+    keepNewFilesOut(false);
+    EXPECT_EQ(run({"--create-schema", "--database", "shelf/books.db"}).exitCode, 0);
 }
 
 TEST_F(BadInput, ALockedDatabase)
