@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace warehouse::test {
@@ -61,7 +62,8 @@ TEST_F(BadInput, Settings)
 {
     addFile("misspelt.ini", "[rights]\nadministrater = 0002\n");
     addFile("gbk.ini", "[company]\nname = \xc7\xe0\xba\xcc\n");
-    for (const QString name : {"missing.ini", "misspelt.ini", "gbk.ini", "/usr"})
+    ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("fifo.ini")), 0600), 0); // with no writer
+    for (const QString name : {"missing.ini", "misspelt.ini", "gbk.ini", "/usr", "fifo.ini"})
         expectRefusal({"--settings", name}, name);
 }
 
