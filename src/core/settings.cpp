@@ -3,6 +3,7 @@
 #include "data/failure.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
 
@@ -47,9 +48,12 @@ bool apply(Settings& settings, const QString& section, const QString& key, const
     return true;
 }
 
+/// Reading a pipe or a device could wait for ever.
 QStringList linesOf(const QString& path)
 {
     QFile file(path);
+    if (const QFileInfo found(path); found.exists() && !found.isFile())
+        throw Failure("不是普通文件");
     if (!file.open(QIODevice::ReadOnly))
         throw Failure(file.errorString());
     QStringDecoder decode(QStringDecoder::Utf8);

@@ -20,7 +20,8 @@ public:
 
     /// Whether `location` is "odbc:" and a data source, and not the path of a file.
     static bool isOnServer(const QString& location);
-    /// Whether `path` names the file of an embedded database that this process has open.
+    /// Whether `path` names the file of an embedded database that this process has open, or its
+    /// journal, log or index beside it.
     static bool isInUse(const QString& path);
 
     /// Connects to a server, or opens the embedded database in a file; only a file can be created.

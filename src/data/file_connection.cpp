@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <mutex>
 #include <set>
@@ -65,11 +66,7 @@ FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissin
         throw Failure("文件不存在");
 
     driver().setDatabaseName(file.absoluteFilePath());
-    if (!driver().open())
-        fail(driver().lastError());
-    configure(dialect().limitWaiting(lockPatience));
-    keepRollbackJournal();
-    configure(Sql("PRAGMA synchronous = FULL"));
+    open();
     filesInUse().add(m_file = QFileInfo(driver().databaseName()).canonicalFilePath());
 }
 
@@ -78,43 +75,107 @@ FileConnection::~FileConnection()
     filesInUse().remove(m_file);
 }
 
-/// A file that does not exist has no canonical path, and is not in use.
+/// A companion that does not exist yet is named after its folder's canonical path.
 bool FileConnection::isInUse(const QString& path)
 {
-    const QString file = QFileInfo(path).canonicalFilePath();
-    return !file.isEmpty() && filesInUse().contains(file);
+    const QFileInfo given(path);
+    QString file = given.canonicalFilePath();
+    if (file.isEmpty())
+        file = QFileInfo(given.absolutePath()).canonicalFilePath() + '/' + given.fileName();
+    for (const QStringView companion : {u"", u"-journal", u"-wal", u"-shm"}) {
+        if (file.endsWith(companion) && filesInUse().contains(file.chopped(companion.size())))
+            return true;
+    }
+    return false;
 }
 
-/// A write-ahead log is guarded by locks that the process holds for as long as it has the file
-/// open, and that it loses whenever it closes any descriptor of the file, as a file dialog does.
-/// A log that has stayed with the file from an earlier release is moved into it here. While
-/// another program has the file open in that mode, it cannot be, and the file is not used.
-void FileConnection::keepRollbackJournal()
+void FileConnection::open()
+{
+    if (driver().isOpen())
+        return;
+    if (!driver().open())
+        fail(driver().lastError());
+    configure(dialect().limitWaiting(lockPatience));
+    configure(Sql("PRAGMA synchronous = FULL"));
+}
+
+auto FileConnection::holdingNoLogAfter(const auto& work)
+{
+    open();
+    const auto letGo = qScopeGuard([this] { letGoOfLog(); });
+    return work();
+}
+
+std::vector<Values> FileConnection::select(const Sql& selection, const std::vector<Type>& types)
+{
+    return holdingNoLogAfter([&] { return QtSqlConnection::select(selection, types); });
+}
+
+int FileConnection::execute(const Sql& statement)
+{
+    return holdingNoLogAfter([&] { return QtSqlConnection::execute(statement); });
+}
+
+/// Between transactions a connection holds no lock on a file that has a rollback journal. On one
+/// that another program keeps in write-ahead-log mode, it would hold locks for as long as it stays
+/// open, and lose them whenever the process closes any descriptor of the file, as a file dialog
+/// does; that program could then take the log away from under it. So it closes instead, and opens
+/// again at its next statement.
+void FileConnection::letGoOfLog() noexcept
+{
+    if (!m_inTransaction && journalMode() != u"delete")
+        close();
+}
+
+QString FileConnection::journalMode()
 {
     QSqlQuery query(driver());
-    const auto modeAfter = [&](const char* pragma) {
-        return query.exec(pragma) && query.next() ? query.value(0).toString() : QString();
-    };
-    if (modeAfter("PRAGMA journal_mode = DELETE") == u"delete")
-        return;
-    if (query.lastError().isValid() && !isBusy(query.lastError()))
-        fail(query.lastError());
-    if (modeAfter("PRAGMA journal_mode") != u"wal")
-        throw Locked(); // by someone who is committing, in a file that has a rollback journal
-    throw Failure("另一个程序（也许是其他电脑上的旧版本）正以预写日志方式打开这个文件，请先退出它");
+    return query.exec("PRAGMA journal_mode") && query.next() ? query.value(0).toString()
+                                                             : QString();
 }
 
 void FileConnection::begin()
 {
-    takeLock();
-    m_inTransaction = true;
-    // Another program may have switched the file to a write-ahead log since it was opened, and the
-    // connection follows it at its next transaction. Nothing is written until it is switched back.
-    if (select(Sql("PRAGMA journal_mode"), {Type::text(0)}) != std::vector<Values>{{"delete"}}) {
-        rollBack();
-        keepRollbackJournal();
-        begin();
+    holdingNoLogAfter([this] {
+        takeLock();
+        m_inTransaction = true;
+        // Another program may have switched the file to a write-ahead log since the last
+        // transaction, and the connection follows it. Nothing is written until it is switched back.
+        if (journalMode() != u"delete") {
+            rollBack();
+            leaveLog();
+            begin();
+        }
+    });
+}
+
+/// The switch back to a rollback journal needs the file to itself for a moment. Our other
+/// connections hold it only while a statement runs, and one that waits here lets go of it between
+/// its tries; another program holds it for as long as it keeps the file open in that mode. A log
+/// that has stayed with the file from an earlier release is moved into it here as well.
+void FileConnection::leaveLog()
+{
+    for (const QDeadlineTimer patience(lockPatience); !switchedBack();) {
+        if (patience.hasExpired() && journalMode() != u"wal")
+            throw Locked(); // by someone who is committing, in a file that has a rollback journal
+        if (patience.hasExpired())
+            throw Failure(
+                "另一个程序（也许是其他电脑上的旧版本）正以预写日志方式打开这个文件，请先退出它");
+        close();
+        std::this_thread::sleep_for(betweenTries);
+        open();
     }
+}
+
+/// Gives false while another connection keeps the file busy.
+bool FileConnection::switchedBack()
+{
+    QSqlQuery query(driver());
+    if (query.exec("PRAGMA journal_mode = DELETE") && query.next())
+        return query.value(0).toString() == u"delete";
+    if (!isBusy(query.lastError()))
+        fail(query.lastError());
+    return false;
 }
 
 /// While others are committing, the lock is changing hands and our turn will come. Patience runs

@@ -103,6 +103,12 @@ int QtSqlConnection::execute(const Sql& statement)
     return changed;
 }
 
+void QtSqlConnection::close()
+{
+    m_prepared.clear();
+    m_driver.close();
+}
+
 void QtSqlConnection::configure(const Sql& setting)
 {
     if (QSqlQuery query(m_driver); !query.exec(setting.text()))

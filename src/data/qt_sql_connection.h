@@ -21,6 +21,8 @@ protected:
     explicit QtSqlConnection(const QString& driverName);
 
     QSqlDatabase& driver() { return m_driver; }
+    /// Closes the connection and forgets the statements prepared on it. The driver may open again.
+    void close();
     /// Sends a setting unprepared: a prepared one may last only as long as its own statement.
     void configure(const Sql& setting);
 

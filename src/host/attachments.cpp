@@ -15,6 +15,8 @@ constexpr int mostMegabytes = 50;
 QByteArray readFile(const QString& path)
 {
     constexpr qint64 mostBytes = qint64{mostMegabytes} << 20;
+    if (const QFileInfo found(path); found.exists() && !found.isFile()) // a pipe could keep us
+        throw Failure(QString("无法读取 %1：不是普通文件").arg(path));
     QFile file(path);
     const QByteArray content = file.open(QIODevice::ReadOnly) ? file.read(mostBytes + 1) : "";
     if (file.error() != QFile::NoError)

@@ -35,12 +35,17 @@ Settings readSettings(const QString& path)
 }
 
 /// Merely reading such a file would leave read-only journal files beside it, which keep it from
-/// being written even after its own permissions are put right.
+/// being written even after its own permissions are put right. Every save makes its journal beside
+/// the file.
 void refuseReadOnlyFile(const QString& location)
 {
     const QFileInfo file(location);
-    if (!Database::isOnServer(location) && file.exists() && !file.isWritable())
+    if (Database::isOnServer(location) || !file.exists())
+        return;
+    if (!file.isWritable())
         throw Failure("文件是只读的");
+    if (!QFileInfo(file.absolutePath()).isWritable())
+        throw Failure(QString("文件夹 %1 不能新建文件，无法保存").arg(file.absolutePath()));
 }
 
 /// Takes the lock and writes to no row, so that a clerk learns of it before keying a note.

@@ -32,6 +32,16 @@ protected:
         return workstations;
     }
 
+    /// Reads what `workstation` prints until it prints `line`.
+    static bool says(QProcess& workstation, const QByteArray& line)
+    {
+        while (workstation.canReadLine() || workstation.waitForReadyRead(patienceMs)) {
+            if (workstation.canReadLine() && workstation.readLine().trimmed() == line)
+                return true;
+        }
+        return false;
+    }
+
     static bool succeeds(QProcess& workstation)
     {
         workstation.waitForFinished(patienceMs);
@@ -135,21 +145,24 @@ TEST_F(Processes, AGlanceAtTheFileLosesNoCommit)
 }
 
 /// Such a program, perhaps an earlier release on another workstation, keeps the file in WAL mode.
-TEST_F(Processes, AFileThatAnotherProgramKeepsInWalModeIsUsedOnlyOnceItIsSwitched)
+/// A connection opened meanwhile reads, but writes nothing until the file is switched back.
+TEST_F(Processes, AFileThatAnotherProgramKeepsInWalModeIsWrittenOnlyOnceItIsSwitched)
 {
     if (scene.isOnServer())
         GTEST_SKIP() << "the server keeps its own journal";
     const QString location = scene.connection().location();
     auto other = start(1, {"keep-log"});
-    ASSERT_TRUE(other.front().waitForReadyRead(patienceMs));
+    ASSERT_TRUE(says(other.front(), "holding"));
 
-    EXPECT_THAT([&] { Database{location}; },
+    Database opened(location);
+    EXPECT_EQ(opened.count(Sql("SELECT COUNT(*) FROM cp_ck")), 0);
+    EXPECT_THAT([&] { Transaction{opened}; },
                 testing::ThrowsMessage<Failure>(testing::HasSubstr("正以预写日志方式打开")));
     other.front().write("\n");
     EXPECT_TRUE(succeeds(other.front()));
 
-    Database switched(location);
-    EXPECT_EQ(switched.value(Sql("PRAGMA journal_mode"), Type::text(0)).text(), "delete");
+    Transaction(opened).commit();
+    EXPECT_EQ(opened.value(Sql("PRAGMA journal_mode"), Type::text(0)).text(), "delete");
     scene.addLine("cp_ck", "D1", scene.addOrder());
     EXPECT_EQ(checkedElsewhere(), "ok 1");
 }
@@ -173,6 +186,68 @@ TEST_F(Processes, AFileThatAnotherProgramSwitchesToWalMeanwhileIsNotWrittenUntil
     EXPECT_EQ(ours.value(Sql("PRAGMA journal_mode"), Type::text(0)).text(), "delete");
     scene.addLine("cp_ck", "D1", scene.addOrder());
     EXPECT_EQ(checkedElsewhere(), "ok 1");
+}
+
+/// The file dialog of an export or of a print to PDF opens the file and its companions, to guess
+/// their types, while another program keeps the file in WAL mode. That program then leaves, comes
+/// back, commits and is killed before it can move its log into the file.
+TEST_F(Processes, AGlanceWhileAnotherProgramKeepsALogLosesNoneOfItsCommits)
+{
+    if (scene.isOnServer())
+        GTEST_SKIP() << "the server keeps its own journal";
+    const QString location = scene.connection().location();
+    Database ours(location);
+    auto first = start(1, {"keep-log"});
+    ASSERT_TRUE(says(first.front(), "holding"));
+    EXPECT_EQ(ours.count(Sql("SELECT COUNT(*) FROM cp_ck")), 0);
+    for (const QString companion : {"", "-wal", "-shm"}) {
+        QFile glance(location + companion);
+        ASSERT_TRUE(glance.open(QIODevice::ReadOnly)) << companion.toStdString();
+        glance.read(512);
+    }
+    first.front().write("\n");
+    EXPECT_TRUE(succeeds(first.front()));
+
+    auto second = start(1, {"keep-log"});
+    ASSERT_TRUE(says(second.front(), "holding"));
+    second.front().write("commit 20\n");
+    ASSERT_TRUE(says(second.front(), "committed"));
+    second.front().kill();
+    second.front().waitForFinished();
+
+    Transaction saved(ours);
+    saved.execute(Sql("INSERT INTO cp_ck (lsh, qty) VALUES ({}, 1)", "D1"));
+    saved.commit();
+    EXPECT_EQ(checkedElsewhere(), "ok 21");
+}
+
+/// Workstations that read the file while another program kept it in WAL mode must not hold one
+/// another off the switch back once that program has gone.
+TEST_F(Processes, WorkstationsThatListedWhileAnotherProgramKeptALogSaveOnceItHasGone)
+{
+    if (scene.isOnServer())
+        GTEST_SKIP() << "the server keeps its own journal";
+    const QString location = scene.connection().location();
+    Database ours(location);
+    auto workstation = start(1, {"listed", "dispatch", "1"});
+    auto other = start(1, {"keep-log"});
+    ASSERT_TRUE(says(other.front(), "holding"));
+    workstation.front().write("\n");
+    ASSERT_TRUE(says(workstation.front(), "listed"));
+    EXPECT_EQ(ours.count(Sql("SELECT COUNT(*) FROM cp_ck")), 0);
+    other.front().write("\n");
+    EXPECT_TRUE(succeeds(other.front()));
+
+    EXPECT_NO_THROW({
+        Database third(location);
+        Transaction(third).commit();
+    }) << "a third starts";
+    workstation.front().write("\n");
+    EXPECT_TRUE(succeeds(workstation.front()));
+    Transaction saved(ours);
+    saved.execute(Sql("INSERT INTO cp_ck (lsh, qty) VALUES ({}, 1)", "D1"));
+    saved.commit();
+    EXPECT_EQ(checkedElsewhere(), "ok 4");
 }
 
 } // namespace

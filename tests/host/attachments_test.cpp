@@ -2,6 +2,8 @@
 #include "host/office.h"
 #include "support/full_folder.h"
 
+#include <sys/stat.h>
+
 namespace warehouse::test {
 namespace {
 
@@ -83,6 +85,19 @@ TEST_F(Attaching, OneFileTooLargeKeepsAllFromBeingStored)
 
     EXPECT_THAT(boxes.take(), ElementsAre("系统提示: 添加附件失败！"));
     EXPECT_TRUE(boxes.lastReason.contains(large));
+    EXPECT_THAT(database.read("sorder_file", "id"), IsEmpty());
+}
+
+/// Reading a pipe that nobody writes would wait for ever.
+TEST_F(Attaching, APipeIsRefused)
+{
+    const QString pipe = folder.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe), 0600), 0);
+    open("w_sorder_file", "edit,shdfj,N1");
+    add(pipe);
+
+    EXPECT_THAT(boxes.take(), ElementsAre("系统提示: 添加附件失败！"));
+    EXPECT_TRUE(boxes.lastReason.contains(pipe));
     EXPECT_THAT(database.read("sorder_file", "id"), IsEmpty());
 }
 

@@ -93,23 +93,31 @@ TEST_F(Export, AFullDiskIsReportedAndLeavesTheEarlierFileWhole)
     EXPECT_THAT(full.files(), ElementsAre("note.xlsx"));
 }
 
-/// Its connection would go on writing to the replaced file, and every save would be lost.
-TEST_F(Export, NeverReplacesTheDatabase)
+/// Its connection would go on writing to the replaced file, and every save would be lost. A
+/// companion taken by another file would lose a save under way, or another program's commits.
+TEST_F(Export, NeverReplacesTheDatabaseNorItsCompanions)
 {
     if (database.isOnServer())
         GTEST_SKIP() << "the server's files are not ours";
     const QString location = database.connection().location();
     const QString link = folder.filePath("link.xlsx");
     QFile::link(location, link);
-    for (const QString& path : {location, link}) {
+    for (const QString& path :
+         {location, link, location + "-journal", location + "-wal", location + "-shm"}) {
         chooseNextFile(path);
-        boxes.willAnswer({"是(&Y)"});
+        boxes.willAnswer({"是(&Y)"}); // if it is there to be replaced
         host->uf_dw_to_excel(worksheet);
 
-        EXPECT_EQ(boxes.take().value(1), "系统提示: 导出失败！") << qPrintable(path);
+        EXPECT_THAT(boxes.take(), testing::Contains("系统提示: 导出失败！")) << qPrintable(path);
         EXPECT_TRUE(boxes.lastReason.contains("数据库")) << boxes.lastReason.toStdString();
+        EXPECT_EQ(QFile::exists(path), path == location || path == link) << qPrintable(path);
     }
     EXPECT_GT(Database(location).count(Sql("SELECT COUNT(*) FROM cp_rk")), 0);
+
+    chooseNextFile(location + "-journal.xlsx");
+    host->uf_dw_to_excel(worksheet);
+    EXPECT_THAT(boxes.take(), IsEmpty());
+    EXPECT_TRUE(QFile::exists(location + "-journal.xlsx"));
 }
 
 TEST_F(Export, AFolderThatTakesNoFileIsReported)

@@ -3,6 +3,14 @@
 #include "data/schema.h"
 #include "system/program.h"
 
+#include <QScopeGuard>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace warehouse::test {
 namespace {
 
@@ -54,7 +62,8 @@ TEST_F(BadInput, Settings)
 {
     addFile("misspelt.ini", "[rights]\nadministrater = 0002\n");
     addFile("gbk.ini", "[company]\nname = \xc7\xe0\xba\xcc\n");
-    for (const QString name : {"missing.ini", "misspelt.ini", "gbk.ini", "/usr"})
+    ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("fifo.ini")), 0600), 0); // with no writer
+    for (const QString name : {"missing.ini", "misspelt.ini", "gbk.ini", "/usr", "fifo.ini"})
         expectRefusal({"--settings", name}, name);
 }
 
@@ -79,6 +88,34 @@ TEST_F(BadInput, AFileThatIsNotOurDatabase)
     EXPECT_NO_THROW(schema::verify(older));
 }
 
+/// Another application's file, which its program left in WAL mode, and then our own file, which
+/// such a program keeps open.
+TEST_F(BadInput, AFileInWalMode)
+{
+    const char* const otherProgram = R"py(
+import sqlite3, sys
+letters = sqlite3.connect(sys.argv[1])
+letters.execute("PRAGMA journal_mode = WAL")
+letters.execute("CREATE TABLE letter (text)")
+letters.commit()
+letters.close()
+books = sqlite3.connect(sys.argv[2])
+books.execute("PRAGMA journal_mode = WAL")
+books.execute("SELECT COUNT(*) FROM cp_ck").fetchall()
+print("holding", flush=True)
+sys.stdin.read()
+)py";
+    const QString books = addDatabase("books.db");
+    QProcess other;
+    other.start("/usr/bin/python3", {"-c", otherProgram, home.filePath("letters.db"), books});
+    ASSERT_TRUE(other.waitForReadyRead(60'000)) << other.readAllStandardError().toStdString();
+    expectMessage({"--database", "books.db"}, "正以预写日志方式打开");
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(60'000));
+
+    expectRefusal({"--database", "letters.db"}, "不是本程序的数据库");
+}
+
 TEST_F(BadInput, APasswordInPlaceOfADataSourceIsNotRepeated)
 {
     const Outcome outcome = run({"--database", "odbc:DSN=books;PWD=secret"});
@@ -96,6 +133,36 @@ TEST_F(BadInput, AReadOnlyDatabase)
     file.setPermissions(QFile::ReadOwner);
 
     expectRefusal({"--database", "books.db"}, "books.db");
+}
+
+/// Each save makes its journal beside the file.
+TEST_F(BadInput, AFolderThatTakesNoNewFile)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir("shelf"));
+    addDatabase("shelf/books.db");
+    const QString shelf = home.filePath("shelf");
+    const auto keepNewFilesOut = [&](bool keep) { // by the mode and, for root, by the flag
+        QFile::setPermissions(shelf, keep ? QFile::ReadOwner | QFile::ExeOwner
+                                          : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const int folder = open(QFile::encodeName(shelf), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = keep ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(folder, FS_IOC_SETFLAGS, &flags);
+        }
+        close(folder);
+    };
+    keepNewFilesOut(true);
+    const auto restore = qScopeGuard([&] { keepNewFilesOut(false); });
+    if (QFile probe(shelf + "/probe"); probe.open(QIODevice::WriteOnly)) {
+        probe.remove();
+        GTEST_SKIP() << "this file system lets root add files to any folder";
+    }
+
+    expectRefusal({"--database", "shelf/books.db"}, "文件夹 " + shelf);
+    expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
+    keepNewFilesOut(false);
+    EXPECT_EQ(run({"--create-schema", "--database", "shelf/books.db"}).exitCode, 0);
 }
 
 TEST_F(BadInput, ALockedDatabase)

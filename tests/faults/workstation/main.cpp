@@ -7,8 +7,13 @@
 //     workstation DATABASE check                        prints the file's integrity check and its
 //                                                       number of dispatch lines
 //     workstation DATABASE keep-log                     opens the file as a program that keeps a
-//                                                       write-ahead log, and leaves when it reads
-//                                                       another line
+//                                                       write-ahead log; at each line "commit N"
+//                                                       it commits N dispatch lines, and at any
+//                                                       other line it leaves
+//
+//     workstation DATABASE listed TASK...               lists the dispatch lines when it reads a
+//                                                       line, says so, and goes on with the task
+//                                                       at the next
 //
 // It prints a line when it is ready, and starts when it has read one.
 #include "dispatch/window.h"
@@ -23,6 +28,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <string>
 
 using namespace warehouse;
 
@@ -91,7 +97,16 @@ void keepLog(const QString& path)
         !query.exec("SELECT COUNT(*) FROM cp_ck"))
         throw std::runtime_error("cannot keep a write-ahead log");
     std::cout << "holding\n" << std::flush;
-    std::cin.get();
+    for (std::string line; std::getline(std::cin, line) && line.starts_with("commit ");) {
+        other.transaction();
+        for (int row = std::stoi(line.substr(7)); row > 0; --row) {
+            if (!query.exec("INSERT INTO cp_ck (lsh, qty) VALUES ('W1', 1)"))
+                throw std::runtime_error("cannot commit");
+        }
+        if (!other.commit())
+            throw std::runtime_error("cannot commit");
+        std::cout << "committed\n" << std::flush;
+    }
 }
 
 } // namespace
@@ -113,13 +128,21 @@ try {
     std::cout << "ready\n" << std::flush;
     std::cin.get();
 
-    if (arguments.value(2) == u"generate") {
-        generate(host, arguments.value(3));
-    } else if (arguments.value(2) == u"check") {
+    QStringList task = arguments.mid(2);
+    if (task.value(0) == u"listed") {
+        std::cin.get();
+        database.count(Sql("SELECT COUNT(*) FROM cp_ck"));
+        std::cout << "listed\n" << std::flush;
+        std::cin.get();
+        task.removeFirst();
+    }
+    if (task.value(0) == u"generate") {
+        generate(host, task.value(1));
+    } else if (task.value(0) == u"check") {
         check(database);
     } else {
-        for (int note = 0; note < arguments.value(3).toInt(); ++note)
-            dispatchNote(host, kind, arguments.value(4).toInt());
+        for (int note = 0; note < task.value(1).toInt(); ++note)
+            dispatchNote(host, kind, task.value(2).toInt());
     }
     return 0;
 } catch (const std::exception& failure) {
