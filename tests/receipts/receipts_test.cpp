@@ -1,3 +1,4 @@
+#include "core/line_record.h"
 #include "dispatch/window.h"
 #include "receipts/window.h"
 #include "support/desk/desk.h"
@@ -289,6 +290,48 @@ TEST_F(Receipts, UnauditLeavesALineThatAClerkAddedToTheGeneratedNote)
 
     EXPECT_THAT(scene.read("cp_ck", "rkid"), ElementsAre(other));
     EXPECT_THAT(boxes.take(), testing::Not(testing::Contains(notSaved)));
+}
+
+TEST_F(Receipts, ALineAddedToTheGeneratedNoteCompletesItsSales)
+{
+    const Order other = scene.addOrder();
+    scene.addLine("cp_rk", "R2", other);
+    act("生成发货");
+    Desk::open(dispatch::kind);
+    load("R1");
+    pickAll();
+    for (int row = 0; row < lines().sheet().rowCount(); ++row)
+        typeInto(lines(), {row, "qty"}, "4");
+    press("保存");
+
+    EXPECT_THAT(boxes.take(), testing::Contains(saved));
+    EXPECT_THAT(scene.salesStatuses(other), Each("已完成"));
+}
+
+TEST_F(Receipts, UnauditLeavesTheReceiptsOwnLineThatAClerkPickedUnderItsNumber)
+{
+    const Value other = scene.addLine("cp_rk", "R2", scene.addOrder());
+    act("生成发货");
+    Desk::open(dispatch::kind);
+    load("R1");
+    pickAll(); // R2's line, keyed under R1's number
+    press("保存");
+    act("反审");
+    ASSERT_THAT(scene.read("cp_ck", "rkid"), ElementsAre(other));
+
+    // The clerk puts R1's own line, offered again, in the place of R2's.
+    Desk::open(dispatch::kind);
+    load("R1");
+    click(lines(), {0, deleteCell});
+    pickAll();
+    ASSERT_THAT(valuesOf(lines(), "rkid"), ElementsAre(line));
+    press("保存");
+    EXPECT_THAT(boxes.take(), testing::Contains(saved));
+    EXPECT_THAT(valuesOf(lines(), "rkid"), ElementsAre(line));
+    EXPECT_THAT(scene.salesStatuses(order), Each("已完成"));
+
+    act("反审");
+    EXPECT_THAT(scene.read("cp_ck", "rkid"), ElementsAre(line));
 }
 
 TEST_F(Receipts, UnauditFindsTheGeneratedLinesOfAReceiptTimedToAFractionOfASecond)
