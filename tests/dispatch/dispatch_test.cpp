@@ -13,6 +13,34 @@ protected:
     void open() { Desk::open(dispatch::kind); }
     Values stored(const QString& field) { return scene.read("cp_ck", field); }
 
+    /// The rows listed by this window, or by a fresh one, each as its number, title and whether
+    /// it is generated.
+    static std::vector<Values> rowsOf(const Grid& list)
+    {
+        std::vector<Values> rows;
+        for (int row = 0; row < list.sheet().rowCount(); ++row) {
+            rows.push_back({list.sheet().value(row, "lsh"), list.sheet().value(row, "gstt"),
+                            list.sheet().value(row, "held")});
+        }
+        std::ranges::sort(rows);
+        return rows;
+    }
+    std::vector<Values> listedAfresh()
+    {
+        TestHost fresh(scene.otherConnection(), settings);
+        DocumentWindow other(fresh, dispatch::kind(settings), "");
+        other.query();
+        return rowsOf(other.list());
+    }
+    int rowHeld(bool isGenerated)
+    {
+        for (int row = 0; row < list().sheet().rowCount(); ++row) {
+            if (list().sheet().value(row, "held") == int(isGenerated))
+                return row;
+        }
+        throw std::out_of_range("no such row");
+    }
+
     Order order = scene.addOrder();
 };
 
@@ -226,6 +254,46 @@ TEST_F(Dispatch, LinesGeneratedForSeveralCustomersAreANoteForEach)
 
     press("删除");
     EXPECT_THAT(stored("khcode"), ElementsAre("C02"));
+}
+
+TEST_F(Dispatch, ALineAddedToAGeneratedNoteIsListedAsAKeyedNoteOfItsOwn)
+{
+    scene.addLine("cp_rk", "R1", order);
+    scene.addLine("cp_rk", "R2", scene.addOrder());
+    const auto generate = [&] {
+        Desk::open(receipts::kind);
+        load("R1");
+        press("生成发货");
+        boxes.take();
+        open();
+    };
+    generate();
+    load("R1");
+    pickAll();
+    for (int row = 0; row < lines().sheet().rowCount(); ++row)
+        typeInto(lines(), {row, "qty"}, "4");
+    press("保存");
+    EXPECT_THAT(boxes.take(), testing::Contains(saved));
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
+
+    // The two rows look alike but for the hidden column; each stays its own note's.
+    ASSERT_THAT(query(), ElementsAre("R1", "R1"));
+    click(list(), {rowHeld(true), "lsh"});
+    boxes.take();
+    press("删除");
+    EXPECT_THAT(boxes.take(), ElementsAre(askedToDelete, saved));
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
+
+    generate();
+    query();
+    click(list(), {rowHeld(true), "lsh"});
+    typeInto(list(), {rowHeld(true), "gstt"}, "青禾外贸");
+    press("保存");
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
+    click(list(), {rowHeld(false), "lsh"});
+    press("删除");
+    EXPECT_THAT(boxes.take(), ElementsAre(saved, askedToDelete, saved));
+    EXPECT_THAT(stored("gstt"), Each("青禾外贸"));
 }
 
 } // namespace

@@ -206,22 +206,32 @@ FOR_KINDS_WHERE(NamesFilled, [](const KindCase& kind) {
 
 TEST_P(NamesFilled, TheNamesThatAnotherWindowFillsInDoNotMakeTheNoteStale)
 {
-    addNote("N1");
-    open();
     const auto renameSupplier = [&](const QString& from, const QString& to) {
         scene.execute(
             Sql("UPDATE supplier SET suppliercode = {} WHERE suppliercode = {}", to, from));
     };
-    scene.execute(Sql("UPDATE {} SET khmc = NULL", Sql::name(kind().table)));
-    renameSupplier(partner(), "S9"); // so that its name cannot be filled in yet
-    load("N1");
-    renameSupplier("S9", partner());
-    listedAfresh(); // another window of the kind opens and tidies the table
-    ASSERT_THAT(stored("khmc"), Each(testing::Ne(Value())));
+    // filled in after the lines were loaded, or between the query and the loading
+    for (const bool isLoaded : {true, false}) {
+        SCOPED_TRACE(isLoaded ? "loaded" : "listed");
+        scene.execute(Sql("DELETE FROM {}", Sql::name(kind().table)));
+        addNote("N1");
+        open();
+        scene.execute(Sql("UPDATE {} SET khmc = NULL", Sql::name(kind().table)));
+        renameSupplier(partner(), "S9"); // so that its name cannot be filled in yet
+        if (isLoaded)
+            load("N1");
+        else
+            query();
+        renameSupplier("S9", partner());
+        listedAfresh(); // another window of the kind opens and tidies the table
+        ASSERT_THAT(stored("khmc"), Each(testing::Ne(Value())));
+        if (!isLoaded)
+            click(list(), {0, "lsh"});
 
-    typeInto(lines(), {0, kind().keyed}, "8");
-    press("保存");
-    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+        typeInto(lines(), {0, kind().keyed}, "8");
+        press("保存");
+        EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    }
 }
 
 TEST_P(AsRead, NoViewerOpensNorLogsFromARowWhoseNoteIsNowAnothers)
