@@ -296,5 +296,32 @@ TEST_F(Dispatch, ALineAddedToAGeneratedNoteIsListedAsAKeyedNoteOfItsOwn)
     EXPECT_THAT(stored("gstt"), Each("青禾外贸"));
 }
 
+TEST_F(Dispatch, ASaveOfTheGeneratedNoteLeavesTheKeyedNoteOfItsNumberAsItWas)
+{
+    scene.addLine("cp_rk", "R1", order);
+    scene.addLine("cp_rk", "R2", scene.addOrder());
+    Desk::open(receipts::kind);
+    load("R1");
+    press("生成发货");
+    open();
+    load("R1");
+    pickAll(); // the line of R2, which its save makes a keyed note alike the generated one
+    for (int row = 0; row < lines().sheet().rowCount(); ++row)
+        typeInto(lines(), {row, "qty"}, "4");
+    press("保存");
+    ASSERT_THAT(query(), ElementsAre("R1", "R1"));
+
+    click(list(), {rowHeld(true), "lsh"});
+    typeInto(list(), {rowHeld(true), "gstt"}, "青禾外贸");
+    press("保存");
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
+    click(list(), {rowHeld(false), "lsh"});
+    boxes.take();
+    typeInto(lines(), {0, "qty"}, "5");
+    press("保存");
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_THAT(stored("qty"), testing::Contains(5));
+}
+
 } // namespace
 } // namespace warehouse::test
