@@ -1,3 +1,4 @@
+#include "core/line_record.h"
 #include "dispatch/window.h"
 #include "documents/windows/window_types.h"
 #include "receipts/window.h"
@@ -321,6 +322,28 @@ TEST_F(Dispatch, ASaveOfTheGeneratedNoteLeavesTheKeyedNoteOfItsNumberAsItWas)
     press("保存");
     EXPECT_THAT(boxes.take(), ElementsAre(saved));
     EXPECT_THAT(stored("qty"), testing::Contains(5));
+}
+
+TEST_F(Dispatch, TheOnlyLineOfAGeneratedNoteCanBeReplacedByAnother)
+{
+    scene.addLine("cp_rk", "R1", order);
+    const Value other = scene.addLine("cp_rk", "R2", scene.addOrder());
+    Desk::open(receipts::kind);
+    load("R1");
+    press("生成发货");
+    open();
+    load("R1");
+    boxes.take();
+    click(lines(), {0, deleteCell});
+    pickAll();
+    ASSERT_THAT(valuesOf(lines(), "rkid"), ElementsAre(other));
+    typeInto(lines(), {0, "qty"}, "4");
+    press("保存");
+
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_THAT(valuesOf(lines(), "rkid"), ElementsAre(other));
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
+    EXPECT_THAT(stored("rkid"), ElementsAre(other));
 }
 
 } // namespace
