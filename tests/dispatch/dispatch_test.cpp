@@ -19,6 +19,7 @@ protected:
     static std::vector<Values> rowsOf(const Grid& list)
     {
         std::vector<Values> rows;
+        rows.reserve(list.sheet().rowCount());
         for (int row = 0; row < list.sheet().rowCount(); ++row) {
             rows.push_back({list.sheet().value(row, "lsh"), list.sheet().value(row, "gstt"),
                             list.sheet().value(row, "held")});
@@ -333,8 +334,8 @@ TEST_F(Dispatch, TheOnlyLineOfAGeneratedNoteCanBeReplacedByAnother)
     press("生成发货");
     open();
     load("R1");
-    boxes.take();
     click(lines(), {0, deleteCell});
+    boxes.take();
     pickAll();
     ASSERT_THAT(valuesOf(lines(), "rkid"), ElementsAre(other));
     typeInto(lines(), {0, "qty"}, "4");

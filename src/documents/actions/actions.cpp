@@ -46,6 +46,28 @@ void stampHeader(Sheet& lines, const Note& note, const Row& header, const Value&
     }
 }
 
+bool isHeld(const Rules& rules, const Row& header)
+{
+    return rules.heldElsewhere && header.asRead(heldColumn) == 1;
+}
+
+/// The part of the number that the list row `header` does not stand for, where a kind has two.
+std::optional<Note> otherPartOf(const Rules& rules, const Row& header)
+{
+    if (!rules.heldElsewhere || header["lsh"].isNull())
+        return std::nullopt;
+    return noteNumbered(rules, header["lsh"].text(), header.asRead("khcode"),
+                        !isHeld(rules, header));
+}
+
+Values idsOf(Database& database, const std::optional<Note>& note)
+{
+    return note ? database.column(Sql("SELECT id FROM {} WHERE {} ORDER BY id",
+                                      Sql::name(note->table), note->lines()),
+                                  Type::number())
+                : Values();
+}
+
 } // namespace
 
 void tidyTable(Database& database, const Rules& rules)
@@ -68,7 +90,7 @@ Value proposedLastDate(Database& database, const Rules& rules)
 Note noteOf(const Rules& rules, const Row& header)
 {
     return noteNumbered(rules, header["lsh"].text(), header.asRead("khcode"),
-                        rules.heldElsewhere && header.asRead(heldColumn) == 1);
+                        isHeld(rules, header));
 }
 
 bool isDroppedBySave(const Rules& rules, const Row& line)
@@ -91,6 +113,8 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
               : noteOf(rules, header);
     const Sheet before =
         isNew ? linksAndHeader(rules.table, header) : readStoredNote(host.database(), note, header);
+    const std::optional<Note> other = otherPartOf(rules, header);
+    const Values otherBefore = idsOf(host.database(), other);
 
     if (!isNew)
         completeAddedLines(lines, header);
@@ -98,15 +122,31 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
     if (rules.stamp)
         rules.stamp(lines, header, host.user());
     lines.update(transaction);
-    if (rules.afterSave)
+    // An added line that is not of the note's part makes, or adds to, the note of the other part.
+    const bool isJoined = other && idsOf(host.database(), other) != otherBefore;
+    if (rules.afterSave) {
         rules.afterSave(transaction, note, before);
-    lines.retrieve(host.database(), note.lines()); // now, so that nothing can fail after the commit
+        if (isJoined)
+            rules.afterSave(transaction, *other, linksAndHeader(rules.table, header));
+    }
+    // read now, so that nothing can fail after the commit
+    SavedNote saved{note, std::move(lines), isHeld(rules, header)};
+    saved.lines.retrieve(host.database(), note.lines());
+    if (isJoined) {
+        saved.alongside = saved.lines;
+        saved.alongside->retrieve(host.database(), other->lines());
+    }
+    if (isJoined && saved.lines.isEmpty()) {
+        saved.note = *other;
+        saved.isHeld = !saved.isHeld;
+        saved.lines = *std::exchange(saved.alongside, std::nullopt);
+    }
     transaction.commit();
 
     if (rules.saveLog)
         writeLog(host, *rules.saveLog, note.lsh,
                  isNew ? QStringList{"新增", "修改"} : QStringList{"修改"});
-    return {note, std::move(lines)};
+    return saved;
 }
 
 void stampCourier(Sheet& lines, const Row& header)

@@ -21,10 +21,15 @@ bool isDroppedBySave(const Rules& rules, const Row& line);
 
 struct SavedNote {
     Note note;
-    Sheet lines; ///< as they are now stored
+    Sheet lines;         ///< as they are now stored
+    bool isHeld = false; ///< whether `note` is the part of its number held elsewhere
+    /// The lines of the number's other part, where the save added some to it: those that the
+    /// kind holds elsewhere, added to a note that it does not, or the other way round.
+    std::optional<Sheet> alongside;
 };
 
-/// Stores `lines` under the values of `header`. A header without a number makes a new note.
+/// Stores `lines` under the values of `header`. A header without a number makes a new note. Where
+/// every stored line went to the number's other part, that part is the note saved.
 /// Every action on a stored note fails unless the note is still as the window read it: see
 /// refuseUnlessAsRead.
 SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines);

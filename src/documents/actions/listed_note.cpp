@@ -23,20 +23,27 @@ public:
     {
         for (const Column& listed : header.sheet().columns()) {
             if (!listed.source.isEmpty() && lines.hasColumn(listed.field))
-                m_compared.emplace_back(lines.indexOf(listed.field), header.asRead(listed.name));
+                m_compared.push_back({lines.indexOf(listed.field), header.asRead(listed.name),
+                                      lines.definition().filledWhenBlank.contains(listed.field)});
         }
     }
 
     bool operator()(const Values* line) const
     {
-        return std::ranges::all_of(m_compared, [&](const auto& column) {
-            const Value& read = (*line)[column.first];
-            return read == column.second || (read.isBlank() && column.second.isBlank());
+        return std::ranges::all_of(m_compared, [&](const Compared& column) {
+            const Value& read = (*line)[column.line];
+            return read == column.listed || (column.listed.isBlank() && column.isFilled) ||
+                   (read.isBlank() && column.listed.isBlank());
         });
     }
 
 private:
-    std::vector<std::pair<int, Value>> m_compared; // a line's column, and the row's value
+    struct Compared {
+        int line;      ///< the line's column
+        Value listed;  ///< the row's value
+        bool isFilled; ///< whether a clean-up fills the column in where it is blank
+    };
+    std::vector<Compared> m_compared;
 };
 
 } // namespace

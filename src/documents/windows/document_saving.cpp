@@ -73,8 +73,12 @@ bool DocumentWindow::hasLinesToSave()
 void DocumentWindow::showSaved(int row, SavedNote saved)
 {
     const Sheet::RowKey saverKey = dw_1->sheet().keyOf(row);
+    if (m_kind.rules.heldElsewhere)
+        dw_1->set(row, heldColumn, int(saved.isHeld));
     relistNote(row, dw_2->sheet(), saved.lines);
     row = *dw_1->sheet().find(saverKey);
+    if (saved.alongside)
+        listAlongside(row, *saved.alongside, !saved.isHeld);
     dw_1->highlight(row);
     dw_2->setSheet(std::move(saved.lines));
     old_lsh = saved.note;
@@ -108,9 +112,8 @@ void DocumentWindow::relistNote(int saver, const Sheet& read, const Sheet& store
     };
 
     std::vector<int> rows{saver}; // first, so that a row like it goes rather than it
-    const Value number = dw_1->sheet().valueAsRead(saver, "lsh");
     for (int row = 0; row < dw_1->sheet().rowCount(); ++row) {
-        if (row != saver && !number.isNull() && dw_1->sheet().valueAsRead(row, "lsh") == number)
+        if (row != saver && isOfOneNote(row, saver))
             rows.push_back(row);
     }
     std::vector<int> shown;
@@ -144,6 +147,47 @@ void DocumentWindow::relistNote(int saver, const Sheet& read, const Sheet& store
     dw_1->change([&](Sheet& list) {
         list.removeIf([&](const Row& row) { return gone.contains(list.keyOf(row.index())); });
     });
+}
+
+/// Whether two list rows, as read, have the number and the part of a number of one note. Lines that
+/// they stand for are of that note then, as the rows of other notes may look alike.
+bool DocumentWindow::isOfOneNote(int row, int other) const
+{
+    const Sheet& list = dw_1->sheet();
+    const auto isSame = [&](const QString& column) {
+        return !list.hasColumn(column) ||
+               list.valueAsRead(row, column) == list.valueAsRead(other, column);
+    };
+    return !list.valueAsRead(row, "lsh").isNull() && isSame("lsh") && isSame(heldColumn);
+}
+
+/// Lines that the save added to the other part of the number are listed as a note of their own,
+/// under the values of the last of them, unless a row of that part shows those values already.
+void DocumentWindow::listAlongside(int saver, const Sheet& lines, bool isHeld)
+{
+    int last = 0;
+    for (int line = 1; line < lines.rowCount(); ++line) {
+        if (lines.value(line, "id") > lines.value(last, "id"))
+            last = line;
+    }
+    int row = 0;
+    dw_1->change([&](Sheet& list) {
+        row = list.append();
+        for (int column = 0; column < std::ssize(list.columns()); ++column)
+            list.set(row, column, list.value(saver, column));
+        list.set(row, heldColumn, int(isHeld));
+    });
+    showStoredLine(row, lines.row(last), false);
+    const auto isAlike = [&](const Row& other) {
+        return other.index() != row &&
+               std::ranges::all_of(dw_1->sheet().columns(), [&](const Column& column) {
+                   return other[column.name] == dw_1->sheet().value(row, column.name);
+               });
+    };
+    for (int other = 0; other < dw_1->sheet().rowCount(); ++other) {
+        if (isAlike(dw_1->sheet().row(other)))
+            return dw_1->change([&](Sheet& list) { list.remove(row); });
+    }
 }
 
 /// What the user keyed in the saved row and the save does not store, such as an audit remark, stays
@@ -181,7 +225,10 @@ void DocumentWindow::deleteSelected()
     // A note whose lines differ in a listed column has a row for each. None is chosen then, so
     // that nothing acts on a note that the user did not choose.
     dw_1->change([&](Sheet& list) {
-        list.removeIf([&](const Row& row) { return standsForOneOf(row, dw_2->sheet()); });
+        const int deleted = header->index();
+        list.removeIf([&](const Row& row) {
+            return isOfOneNote(row.index(), deleted) && standsForOneOf(row, dw_2->sheet());
+        });
     });
     dw_1->unhighlight();
     dw_2->clear();

@@ -86,6 +86,8 @@ private:
     void showSaved(int row, SavedNote saved);
     void relistNote(int saver, const Sheet& read, const Sheet& stored);
     void showStoredLine(int row, const Row& line, bool isSaved);
+    void listAlongside(int saver, const Sheet& lines, bool isHeld);
+    bool isOfOneNote(int row, int other) const;
 
     Host& m_host;
     const Kind m_kind;
