@@ -40,11 +40,17 @@ SheetDefinition lines()
                                              line("xg").enterable(50), line("bz")});
 }
 
-/// The customer's received lines that have not been dispatched.
+/// The customer's received lines that have not been dispatched. A receipt's own line is not
+/// offered to a note of its number: it would be taken for one that the receipt's "生成发货" made,
+/// and its un-audit would delete it.
 PickerView orderView()
 {
-    return receivedLines("d_kh_order_goods_ck", "cp_ck", "sordercg.khbh",
-                         Sql("cp_rk.zt <> {}", state::cancelled));
+    PickerView view = receivedLines("d_kh_order_goods_ck", "cp_ck", "sordercg.khbh",
+                                    Sql("cp_rk.zt <> {}", state::cancelled));
+    view.offeredUnder = [](const QString& number) {
+        return Sql("COALESCE(cp_rk.lsh, '') <> {}", number);
+    };
+    return view;
 }
 
 Value dispatchable(const Row& row)

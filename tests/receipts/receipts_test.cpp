@@ -308,8 +308,8 @@ TEST_F(Receipts, ALineAddedToTheGeneratedNoteCompletesItsSales)
     EXPECT_THAT(scene.salesStatuses(other), Each("已完成"));
 }
 
-/// Un-audit would take the line back as generated: nothing tells it from one without a column.
-TEST_F(Receipts, TheReceiptsOwnLinePickedUnderItsNumberIsSavedAsOneThatItGenerated)
+/// Un-audit would take it back as generated: nothing else tells it from such a line.
+TEST_F(Receipts, NoNoteOfItsNumberIsOfferedTheReceiptsOwnLine)
 {
     const Value other = scene.addLine("cp_rk", "R2", scene.addOrder());
     act("生成发货");
@@ -320,21 +320,15 @@ TEST_F(Receipts, TheReceiptsOwnLinePickedUnderItsNumberIsSavedAsOneThatItGenerat
     act("反审");
     ASSERT_THAT(scene.read("cp_ck", "rkid"), ElementsAre(other));
 
-    // The clerk puts R1's own line, offered again, in the place of R2's.
     Desk::open(dispatch::kind);
     load("R1");
     click(lines(), {0, deleteCell});
     pickAll();
-    ASSERT_THAT(valuesOf(lines(), "rkid"), ElementsAre(line));
-    press("保存");
-    EXPECT_THAT(boxes.take(), testing::Contains(saved));
-    EXPECT_THAT(valuesOf(lines(), "rkid"), ElementsAre(line));
-    EXPECT_THAT(scene.salesStatuses(order), Each("已完成"));
-    ASSERT_THAT(valuesOf(list(), "held"), ElementsAre(1));
-
-    press("删除");
-    EXPECT_THAT(boxes.take(), ElementsAre(askedToDelete, saved));
-    EXPECT_THAT(scene.read("cp_ck", "id"), IsEmpty());
+    EXPECT_THAT(valuesOf(lines(), "rkid"), IsEmpty());
+    Desk::open(dispatch::kind);
+    startNote(order.customer);
+    pickAll();
+    EXPECT_THAT(valuesOf(lines(), "rkid"), ElementsAre(line)); // offered under any other number
 }
 
 TEST_F(Receipts, UnauditFindsTheGeneratedLinesOfAReceiptTimedToAFractionOfASecond)

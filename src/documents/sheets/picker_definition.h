@@ -30,6 +30,8 @@ struct PickerView {
     SheetDefinition sheet;
     Searched searched;
     Sql candidates; ///< what a row must meet whatever the filters say
+    /// What a row must meet as well to be offered to a stored note of this number.
+    Sql (*offeredUnder)(const QString& number) = nullptr;
 
     QStringList copied; ///< fields that the list has under the same name
     std::vector<Copy> copiedFrom;

@@ -52,7 +52,10 @@ void DocumentWindow::openPicker()
 
     dw_1->stopEditing();
     dw_2->setFocus(); // where the clerk goes on when the picker has closed
-    auto* picker = new Picker(m_host, m_kind.sheets.picker, khcode + "A", dw_2, this);
+    PickerDefinition offered = m_kind.sheets.picker;
+    if (PickerView& view = offered.view; view.offeredUnder && zt != Mode::New && old_lsh)
+        view.candidates = allOf({view.candidates, view.offeredUnder(old_lsh->lsh)});
+    auto* picker = new Picker(m_host, std::move(offered), khcode + "A", dw_2, this);
     picker->setAttribute(Qt::WA_DeleteOnClose);
     picker->open();
 }
