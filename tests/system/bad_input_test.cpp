@@ -116,6 +116,46 @@ sys.stdin.read()
     expectRefusal({"--database", "letters.db"}, "不是本程序的数据库");
 }
 
+/// A program that keeps a write-ahead log and is killed leaves the log beside the file, with what
+/// it last committed. A start that is refused leaves file and log as they were, in another
+/// application's file and in ours, and ours in its mode. The log's index is only scratch.
+TEST_F(BadInput, AFileWithALogLeftBesideIt)
+{
+    const char* const killedProgram = R"py(
+import os, sqlite3, sys
+for path in sys.argv[1:]:
+    db = sqlite3.connect(path)
+    db.execute("PRAGMA journal_mode = WAL")
+    db.execute("CREATE TABLE IF NOT EXISTS letter (text)")
+    db.execute("INSERT INTO letter VALUES ('Dear Sir')")
+    db.commit()
+os._exit(0)
+)py";
+    const auto fileAndLog = [&] {
+        auto content = homeContent();
+        content.removeIf([](auto file) { return file.key().endsWith("-shm"); });
+        return content;
+    };
+    const std::pair<QStringList, QString> cases[]{
+        {{"--database", "letters.db"}, "不是本程序的数据库"},
+        {{"--database", "books.db", "--user", "9999"}, "9999"},
+        {{"--database", "books.db", "--open", "w_nothing"}, "w_nothing"},
+    };
+    for (const auto& [arguments, naming] : cases) {
+        for (const QString& name : homeContent().keys())
+            QFile::remove(home.filePath(name));
+        const QString books = addDatabase("books.db");
+        ASSERT_EQ(QProcess::execute("/usr/bin/python3",
+                                    {"-c", killedProgram, home.filePath("letters.db"), books}),
+                  0);
+        const auto before = fileAndLog();
+        ASSERT_TRUE(before.contains("letters.db-wal") && before.contains("books.db-wal"));
+
+        expectMessage(arguments, naming);
+        EXPECT_TRUE(fileAndLog() == before) << arguments.join(' ').toStdString();
+    }
+}
+
 TEST_F(BadInput, APasswordInPlaceOfADataSourceIsNotRepeated)
 {
     const Outcome outcome = run({"--database", "odbc:DSN=books;PWD=secret"});
@@ -163,6 +203,30 @@ TEST_F(BadInput, AFolderThatTakesNoNewFile)
     expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
     keepNewFilesOut(false);
     EXPECT_EQ(run({"--create-schema", "--database", "shelf/books.db"}).exitCode, 0);
+}
+
+/// A folder that takes new files and lets none go would keep the first save's journal, and with it
+/// every workstation from reading the file until the folder is put right.
+TEST_F(BadInput, AFolderThatKeepsEveryFile)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir("shelf"));
+    addDatabase("shelf/books.db");
+    const QString shelf = home.filePath("shelf");
+    const auto keepEveryFile = [&](bool keep) {
+        const int folder = open(QFile::encodeName(shelf), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool isSet = ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = keep ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
+        isSet = isSet && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
+        close(folder);
+        return isSet;
+    };
+    if (!keepEveryFile(true))
+        GTEST_SKIP() << "only root may make a folder keep its files";
+    const auto restore = qScopeGuard([&] { keepEveryFile(false); });
+
+    expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
+    expectRefusal({"--database", "shelf/books.db"}, "文件夹 " + shelf);
 }
 
 TEST_F(BadInput, ALockedDatabase)
