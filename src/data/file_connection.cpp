@@ -75,10 +75,13 @@ FileConnection::~FileConnection()
     filesInUse().remove(m_file);
 }
 
-/// A companion that does not exist yet is named after its folder's canonical path.
+/// A companion that does not exist yet is named after its folder's canonical path. A link that
+/// leads to no file yet is followed all the same, as the file would be written there.
 bool FileConnection::isInUse(const QString& path)
 {
-    const QFileInfo given(path);
+    QFileInfo given(path);
+    for (int depth = 0; given.isSymLink() && depth < 128; ++depth)
+        given.setFile(given.symLinkTarget());
     QString file = given.canonicalFilePath();
     if (file.isEmpty())
         file = QFileInfo(given.absolutePath()).canonicalFilePath() + '/' + given.fileName();

@@ -114,6 +114,15 @@ TEST_F(Export, NeverReplacesTheDatabaseNorItsCompanions)
     }
     EXPECT_GT(Database(location).count(Sql("SELECT COUNT(*) FROM cp_rk")), 0);
 
+    // A link leads to a companion that is not there yet, which the file is then written as.
+    const QString toLog = folder.filePath("log.xlsx");
+    QFile::link(location + "-wal", toLog);
+    chooseNextFile(toLog);
+    boxes.willAnswer({"是(&Y)"});
+    host->uf_dw_to_excel(worksheet);
+    EXPECT_THAT(boxes.take(), testing::Contains("系统提示: 导出失败！"));
+    EXPECT_FALSE(QFile::exists(location + "-wal"));
+
     chooseNextFile(location + "-journal.xlsx");
     host->uf_dw_to_excel(worksheet);
     EXPECT_THAT(boxes.take(), IsEmpty());
