@@ -42,6 +42,8 @@ void refuseReadOnlyFile(const QString& location)
     const QFileInfo file(location);
     if (Database::isOnServer(location) || !file.exists())
         return;
+    if (!file.isFile()) // a pipe would fail with no word of why, a device would be read as one
+        throw Failure("不是普通文件");
     if (!file.isWritable())
         throw Failure("文件是只读的");
     if (!QFileInfo(file.absolutePath()).isWritable())

@@ -77,8 +77,10 @@ TEST_F(BadInput, AFileThatIsNotOurDatabase)
         transaction.execute(Sql("DROP TABLE dzgl"));
         transaction.commit();
     }
+    ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("fifo.db")), 0600), 0);
     for (const QString name : {"missing.db", "letter.txt", "empty.db", "older.db", "/usr"})
         expectRefusal({"--database", name}, name);
+    expectRefusal({"--database", "fifo.db"}, "无法使用数据库 fifo.db：不是普通文件");
     expectRefusal({"--database", "older.db"}, "不是本程序的数据库：缺少 dzgl");
     expectRefusal({"--create-schema", "--database", "letter.txt"}, "letter.txt");
 
