@@ -48,6 +48,11 @@ void refuseReadOnlyFile(const QString& location)
         throw Failure("文件是只读的");
     if (!QFileInfo(file.absolutePath()).isWritable())
         throw Failure(QString("文件夹 %1 不能新建文件，无法保存").arg(file.absolutePath()));
+    // A program that another user ran, and that was killed, leaves its log and index behind.
+    for (const QString companion : {"-journal", "-wal", "-shm"}) {
+        if (const QFileInfo left(file.filePath() + companion); left.exists() && !left.isWritable())
+            throw Failure(QString("文件 %1 是只读的").arg(left.filePath()));
+    }
 }
 
 /// Takes the lock and writes to no row, so that a clerk learns of it before keying a note.

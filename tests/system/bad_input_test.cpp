@@ -231,6 +231,40 @@ TEST_F(BadInput, AFolderThatKeepsEveryFile)
     expectRefusal({"--database", "shelf/books.db"}, "文件夹 " + shelf);
 }
 
+/// Another user's program that kept a write-ahead log, and was killed, left its log and index.
+TEST_F(BadInput, ACompanionThatIsReadOnly)
+{
+    const char* const killedProgram = R"py(
+import os, sqlite3, sys
+db = sqlite3.connect(sys.argv[1])
+db.execute("PRAGMA journal_mode = WAL")
+db.execute("INSERT INTO kd (kd) VALUES ('K9')")
+db.commit()
+os._exit(0)
+)py";
+    const QString books = addDatabase("books.db");
+    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {"-c", killedProgram, books}), 0);
+    const auto makeReadOnly = [](const QString& path, bool readOnly) { // for root, by the flag
+        QFile::setPermissions(path,
+                              readOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
+        const int file = open(QFile::encodeName(path), O_RDONLY);
+        int flags = 0;
+        if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            ioctl(file, FS_IOC_SETFLAGS, &flags);
+        }
+        close(file);
+    };
+    for (const QString companion : {"books.db-wal", "books.db-shm"}) {
+        makeReadOnly(home.filePath(companion), true);
+        const auto restore = qScopeGuard([&] { makeReadOnly(home.filePath(companion), false); });
+        if (QFile probe(home.filePath(companion)); probe.open(QIODevice::Append))
+            GTEST_SKIP() << "this file system lets root write to any file";
+
+        expectRefusal({"--database", "books.db"}, "文件 " + companion + " 是只读的");
+    }
+}
+
 TEST_F(BadInput, ALockedDatabase)
 {
     // Only the message is checked: reading the files from this process would give up its lock.
