@@ -35,6 +35,37 @@ protected:
         EXPECT_EQ(homeContent().keys(), before.keys());
         EXPECT_TRUE(homeContent() == before);
     }
+
+    /// Sets or clears a flag of a file or folder, such as FS_IMMUTABLE_FL, which binds root too.
+    /// Gives whether the file system took it.
+    static bool setFlag(const QString& path, int flag, bool set)
+    {
+        const int file = open(QFile::encodeName(path), O_RDONLY);
+        int flags = 0;
+        bool isSet = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = set ? flags | flag : flags & ~flag;
+        isSet = isSet && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        close(file);
+        return isSet;
+    }
+
+    /// A program that keeps each file in WAL mode commits a row to it and is killed, which leaves
+    /// its log and index beside it.
+    static void leaveALogBeside(const QStringList& files)
+    {
+        const char* const killedProgram = R"py(
+import os, sqlite3, sys
+for path in sys.argv[1:]:
+    db = sqlite3.connect(path)
+    db.execute("PRAGMA journal_mode = WAL")
+    db.execute("CREATE TABLE IF NOT EXISTS letter (text)")
+    db.execute("INSERT INTO letter VALUES ('Dear Sir')")
+    db.commit()
+os._exit(0)
+)py";
+        ASSERT_EQ(QProcess::execute("/usr/bin/python3", QStringList{"-c", killedProgram} + files),
+                  0);
+    }
 };
 
 TEST_F(BadInput, Options)
@@ -123,16 +154,6 @@ sys.stdin.read()
 /// application's file and in ours, and ours in its mode. The log's index is only scratch.
 TEST_F(BadInput, AFileWithALogLeftBesideIt)
 {
-    const char* const killedProgram = R"py(
-import os, sqlite3, sys
-for path in sys.argv[1:]:
-    db = sqlite3.connect(path)
-    db.execute("PRAGMA journal_mode = WAL")
-    db.execute("CREATE TABLE IF NOT EXISTS letter (text)")
-    db.execute("INSERT INTO letter VALUES ('Dear Sir')")
-    db.commit()
-os._exit(0)
-)py";
     const auto fileAndLog = [&] {
         auto content = homeContent();
         content.removeIf([](auto file) { return file.key().endsWith("-shm"); });
@@ -146,10 +167,7 @@ os._exit(0)
     for (const auto& [arguments, naming] : cases) {
         for (const QString& name : homeContent().keys())
             QFile::remove(home.filePath(name));
-        const QString books = addDatabase("books.db");
-        ASSERT_EQ(QProcess::execute("/usr/bin/python3",
-                                    {"-c", killedProgram, home.filePath("letters.db"), books}),
-                  0);
+        leaveALogBeside({home.filePath("letters.db"), addDatabase("books.db")});
         const auto before = fileAndLog();
         ASSERT_TRUE(before.contains("letters.db-wal") && before.contains("books.db-wal"));
 
@@ -186,13 +204,7 @@ TEST_F(BadInput, AFolderThatTakesNoNewFile)
     const auto keepNewFilesOut = [&](bool keep) { // by the mode and, for root, by the flag
         QFile::setPermissions(shelf, keep ? QFile::ReadOwner | QFile::ExeOwner
                                           : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const int folder = open(QFile::encodeName(shelf), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = keep ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ioctl(folder, FS_IOC_SETFLAGS, &flags);
-        }
-        close(folder);
+        setFlag(shelf, FS_IMMUTABLE_FL, keep);
     };
     keepNewFilesOut(true);
     const auto restore = qScopeGuard([&] { keepNewFilesOut(false); });
@@ -214,18 +226,9 @@ TEST_F(BadInput, AFolderThatKeepsEveryFile)
     ASSERT_TRUE(QDir(home.path()).mkdir("shelf"));
     addDatabase("shelf/books.db");
     const QString shelf = home.filePath("shelf");
-    const auto keepEveryFile = [&](bool keep) {
-        const int folder = open(QFile::encodeName(shelf), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        bool isSet = ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = keep ? flags | FS_APPEND_FL : flags & ~FS_APPEND_FL;
-        isSet = isSet && ioctl(folder, FS_IOC_SETFLAGS, &flags) == 0;
-        close(folder);
-        return isSet;
-    };
-    if (!keepEveryFile(true))
+    if (!setFlag(shelf, FS_APPEND_FL, true))
         GTEST_SKIP() << "only root may make a folder keep its files";
-    const auto restore = qScopeGuard([&] { keepEveryFile(false); });
+    const auto restore = qScopeGuard([&] { setFlag(shelf, FS_APPEND_FL, false); });
 
     expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
     expectRefusal({"--database", "shelf/books.db"}, "文件夹 " + shelf);
@@ -234,31 +237,17 @@ TEST_F(BadInput, AFolderThatKeepsEveryFile)
 /// Another user's program that kept a write-ahead log, and was killed, left its log and index.
 TEST_F(BadInput, ACompanionThatIsReadOnly)
 {
-    const char* const killedProgram = R"py(
-import os, sqlite3, sys
-db = sqlite3.connect(sys.argv[1])
-db.execute("PRAGMA journal_mode = WAL")
-db.execute("INSERT INTO kd (kd) VALUES ('K9')")
-db.commit()
-os._exit(0)
-)py";
-    const QString books = addDatabase("books.db");
-    ASSERT_EQ(QProcess::execute("/usr/bin/python3", {"-c", killedProgram, books}), 0);
-    const auto makeReadOnly = [](const QString& path, bool readOnly) { // for root, by the flag
-        QFile::setPermissions(path,
-                              readOnly ? QFile::ReadOwner : QFile::ReadOwner | QFile::WriteOwner);
-        const int file = open(QFile::encodeName(path), O_RDONLY);
-        int flags = 0;
-        if (ioctl(file, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = readOnly ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ioctl(file, FS_IOC_SETFLAGS, &flags);
-        }
-        close(file);
-    };
+    leaveALogBeside({addDatabase("books.db")});
     for (const QString companion : {"books.db-wal", "books.db-shm"}) {
-        makeReadOnly(home.filePath(companion), true);
-        const auto restore = qScopeGuard([&] { makeReadOnly(home.filePath(companion), false); });
-        if (QFile probe(home.filePath(companion)); probe.open(QIODevice::Append))
+        const QString path = home.filePath(companion);
+        const auto makeReadOnly = [&](bool readOnly) { // by the mode and, for root, by the flag
+            QFile::setPermissions(path, readOnly ? QFile::ReadOwner
+                                                 : QFile::ReadOwner | QFile::WriteOwner);
+            setFlag(path, FS_IMMUTABLE_FL, readOnly);
+        };
+        makeReadOnly(true);
+        const auto restore = qScopeGuard([&] { makeReadOnly(false); });
+        if (QFile probe(path); probe.open(QIODevice::Append))
             GTEST_SKIP() << "this file system lets root write to any file";
 
         expectRefusal({"--database", "books.db"}, "文件 " + companion + " 是只读的");
