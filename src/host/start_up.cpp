@@ -48,18 +48,30 @@ void refuseReadOnlyFile(const QString& location)
         throw Failure("文件是只读的");
     if (!QFileInfo(file.absolutePath()).isWritable())
         throw Failure(QString("文件夹 %1 不能新建文件，无法保存").arg(file.absolutePath()));
-    // A program that another user ran, and that was killed, leaves its log and index behind.
+}
+
+/// A program that another user ran, and that was killed, may have left its journal, log or index
+/// beside the file. Another user's workstation also makes them for a moment, so they are looked
+/// for only once the file could not be written.
+void refuseReadOnlyCompanion(const QString& location)
+{
     for (const QString companion : {"-journal", "-wal", "-shm"}) {
-        if (const QFileInfo left(file.filePath() + companion); left.exists() && !left.isWritable())
+        if (const QFileInfo left(location + companion); left.exists() && !left.isWritable())
             throw Failure(QString("文件 %1 是只读的").arg(left.filePath()));
     }
 }
 
 /// Takes the lock and writes to no row, so that a clerk learns of it before keying a note.
-void tryWriting(Database& database)
+void tryWriting(Database& database, const QString& location)
 {
-    Transaction neverCommitted(database);
-    neverCommitted.execute(Sql("UPDATE cp_rk SET zt = zt WHERE 1 = 0"));
+    try {
+        Transaction neverCommitted(database);
+        neverCommitted.execute(Sql("UPDATE cp_rk SET zt = zt WHERE 1 = 0"));
+    } catch (const Failure&) {
+        if (!Database::isOnServer(location))
+            refuseReadOnlyCompanion(location);
+        throw;
+    }
 }
 
 } // namespace
@@ -82,7 +94,7 @@ std::unique_ptr<Database> openDatabase(const QString& location, const QString& u
         refuseReadOnlyFile(location);
         auto database = std::make_unique<Database>(location, Database::IfMissing::Fail, user);
         schema::verify(*database);
-        concerning("不能写入", [&] { tryWriting(*database); });
+        concerning("不能写入", [&] { tryWriting(*database, location); });
         return database;
     });
 }

@@ -36,6 +36,14 @@ protected:
         EXPECT_TRUE(homeContent() == before);
     }
 
+    /// The content of each file but a write-ahead log's index, which is only scratch.
+    QMap<QString, QByteArray> contentButIndexes() const
+    {
+        auto content = homeContent();
+        content.removeIf([](auto file) { return file.key().endsWith("-shm"); });
+        return content;
+    }
+
     /// Sets or clears a flag of a file or folder, such as FS_IMMUTABLE_FL, which binds root too.
     /// Gives whether the file system took it.
     static bool setFlag(const QString& path, int flag, bool set)
@@ -151,14 +159,9 @@ sys.stdin.read()
 
 /// A program that keeps a write-ahead log and is killed leaves the log beside the file, with what
 /// it last committed. A start that is refused leaves file and log as they were, in another
-/// application's file and in ours, and ours in its mode. The log's index is only scratch.
+/// application's file and in ours, and ours in its mode.
 TEST_F(BadInput, AFileWithALogLeftBesideIt)
 {
-    const auto fileAndLog = [&] {
-        auto content = homeContent();
-        content.removeIf([](auto file) { return file.key().endsWith("-shm"); });
-        return content;
-    };
     const std::pair<QStringList, QString> cases[]{
         {{"--database", "letters.db"}, "不是本程序的数据库"},
         {{"--database", "books.db", "--user", "9999"}, "9999"},
@@ -168,11 +171,11 @@ TEST_F(BadInput, AFileWithALogLeftBesideIt)
         for (const QString& name : homeContent().keys())
             QFile::remove(home.filePath(name));
         leaveALogBeside({home.filePath("letters.db"), addDatabase("books.db")});
-        const auto before = fileAndLog();
+        const auto before = contentButIndexes();
         ASSERT_TRUE(before.contains("letters.db-wal") && before.contains("books.db-wal"));
 
         expectMessage(arguments, naming);
-        EXPECT_TRUE(fileAndLog() == before) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(contentButIndexes() == before) << arguments.join(' ').toStdString();
     }
 }
 
@@ -250,7 +253,9 @@ TEST_F(BadInput, ACompanionThatIsReadOnly)
         if (QFile probe(path); probe.open(QIODevice::Append))
             GTEST_SKIP() << "this file system lets root write to any file";
 
-        expectRefusal({"--database", "books.db"}, "文件 " + companion + " 是只读的");
+        const auto before = contentButIndexes();
+        expectMessage({"--database", "books.db"}, "文件 " + companion + " 是只读的");
+        EXPECT_TRUE(contentButIndexes() == before) << companion.toStdString();
     }
 }
 
