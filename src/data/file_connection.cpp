@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 
+#include <sys/stat.h>
+
 #include <mutex>
 #include <set>
 #include <thread>
@@ -55,6 +57,17 @@ FilesInUse& filesInUse()
     return files;
 }
 
+/// A file, told by its name and by the device and inode of its folder: a folder can be reached by
+/// more than one path, as through a second mount of the same share, and a file that is not there
+/// yet has no inode of its own.
+QString placeOf(const QFileInfo& file)
+{
+    struct stat folder{};
+    if (::stat(QFile::encodeName(file.absolutePath()).constData(), &folder) != 0)
+        return {};
+    return QString("%1:%2/%3").arg(folder.st_dev).arg(folder.st_ino).arg(file.fileName());
+}
+
 } // namespace
 
 FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissing)
@@ -67,7 +80,9 @@ FileConnection::FileConnection(const QString& path, Database::IfMissing ifMissin
 
     driver().setDatabaseName(file.absoluteFilePath());
     open();
-    filesInUse().add(m_file = QFileInfo(driver().databaseName()).canonicalFilePath());
+    // SQLite follows a link to the file, and keeps its journal beside the file itself.
+    const QFileInfo opened(QFileInfo(driver().databaseName()).canonicalFilePath());
+    filesInUse().add(m_file = placeOf(opened));
 }
 
 FileConnection::~FileConnection()
@@ -75,15 +90,16 @@ FileConnection::~FileConnection()
     filesInUse().remove(m_file);
 }
 
-/// A companion that does not exist yet is named after its folder's canonical path.
+/// A link that leads to no file yet is followed all the same, as the file would be written there.
 bool FileConnection::isInUse(const QString& path)
 {
-    const QFileInfo given(path);
-    QString file = given.canonicalFilePath();
-    if (file.isEmpty())
-        file = QFileInfo(given.absolutePath()).canonicalFilePath() + '/' + given.fileName();
+    QFileInfo given(path);
+    for (int depth = 0; given.isSymLink() && depth < 128; ++depth)
+        given.setFile(given.symLinkTarget());
+    const QString file = placeOf(given);
     for (const QStringView companion : {u"", u"-journal", u"-wal", u"-shm"}) {
-        if (file.endsWith(companion) && filesInUse().contains(file.chopped(companion.size())))
+        if (!file.isEmpty() && file.endsWith(companion) &&
+            filesInUse().contains(file.chopped(companion.size())))
             return true;
     }
     return false;

@@ -77,6 +77,7 @@ int work(const Options& options, int& argc, char** argv)
 
     Workstation workstation(*database, settings);
     const WindowType* first = options.window ? &workstation.windowNamed(*options.window) : nullptr;
+    refuseUnwritable(*database, settings.database);
     workstation.mainWindow().show();
     if (first)
         workstation.mainWindow().open(*first, options.parameter);

@@ -5,6 +5,11 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace warehouse {
 namespace {
 
@@ -34,6 +39,19 @@ Settings readSettings(const QString& path)
     return settings;
 }
 
+/// A folder that is append-only would keep the first save's journal, and with it every workstation
+/// from reading the file until the folder is put right.
+bool keepsEveryFile(const QString& folder)
+{
+    const int descriptor = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0)
+        return false;
+    int flags = 0;
+    const bool keeps = ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0 && (flags & FS_APPEND_FL);
+    ::close(descriptor);
+    return keeps;
+}
+
 /// Merely reading such a file would leave read-only journal files beside it, which keep it from
 /// being written even after its own permissions are put right. Every save makes its journal beside
 /// the file.
@@ -42,17 +60,38 @@ void refuseReadOnlyFile(const QString& location)
     const QFileInfo file(location);
     if (Database::isOnServer(location) || !file.exists())
         return;
+    if (!file.isFile()) // a pipe would fail with no word of why, a device would be read as one
+        throw Failure("不是普通文件");
     if (!file.isWritable())
         throw Failure("文件是只读的");
     if (!QFileInfo(file.absolutePath()).isWritable())
         throw Failure(QString("文件夹 %1 不能新建文件，无法保存").arg(file.absolutePath()));
+    if (keepsEveryFile(file.absolutePath()))
+        throw Failure(QString("文件夹 %1 不能删除文件，无法保存").arg(file.absolutePath()));
+}
+
+/// A program that another user ran, and that was killed, may have left its journal, log or index
+/// beside the file. Another user's workstation also makes them for a moment, so they are looked
+/// for only once the file could not be written.
+void refuseReadOnlyCompanion(const QString& location)
+{
+    for (const QString companion : {"-journal", "-wal", "-shm"}) {
+        if (const QFileInfo left(location + companion); left.exists() && !left.isWritable())
+            throw Failure(QString("文件 %1 是只读的").arg(left.filePath()));
+    }
 }
 
 /// Takes the lock and writes to no row, so that a clerk learns of it before keying a note.
-void tryWriting(Database& database)
+void tryWriting(Database& database, const QString& location)
 {
-    Transaction neverCommitted(database);
-    neverCommitted.execute(Sql("UPDATE cp_rk SET zt = zt WHERE 1 = 0"));
+    try {
+        Transaction neverCommitted(database);
+        neverCommitted.execute(Sql("UPDATE cp_rk SET zt = zt WHERE 1 = 0"));
+    } catch (const Failure&) {
+        if (!Database::isOnServer(location))
+            refuseReadOnlyCompanion(location);
+        throw;
+    }
 }
 
 } // namespace
@@ -75,9 +114,14 @@ std::unique_ptr<Database> openDatabase(const QString& location, const QString& u
         refuseReadOnlyFile(location);
         auto database = std::make_unique<Database>(location, Database::IfMissing::Fail, user);
         schema::verify(*database);
-        concerning("不能写入", [&] { tryWriting(*database); });
         return database;
     });
+}
+
+void refuseUnwritable(Database& database, const QString& location)
+{
+    concerning("无法使用数据库 " + nameOf(location),
+               [&] { concerning("不能写入", [&] { tryWriting(database, location); }); });
 }
 
 void createSchema(const QString& location, const QString& user)

@@ -5,6 +5,9 @@
 
 #include <QFileDialog>
 #include <QProcess>
+#include <QScopeGuard>
+
+#include <sys/mount.h>
 
 namespace warehouse::test {
 namespace {
@@ -114,10 +117,41 @@ TEST_F(Export, NeverReplacesTheDatabaseNorItsCompanions)
     }
     EXPECT_GT(Database(location).count(Sql("SELECT COUNT(*) FROM cp_rk")), 0);
 
+    // A link leads to a companion that is not there yet, which the file is then written as.
+    const QString toLog = folder.filePath("log.xlsx");
+    QFile::link(location + "-wal", toLog);
+    chooseNextFile(toLog);
+    boxes.willAnswer({"是(&Y)"});
+    host->uf_dw_to_excel(worksheet);
+    EXPECT_THAT(boxes.take(), testing::Contains("系统提示: 导出失败！"));
+    EXPECT_FALSE(QFile::exists(location + "-wal"));
+
     chooseNextFile(location + "-journal.xlsx");
     host->uf_dw_to_excel(worksheet);
     EXPECT_THAT(boxes.take(), IsEmpty());
     EXPECT_TRUE(QFile::exists(location + "-journal.xlsx"));
+}
+
+/// The folder may be reached by another path as well, as through a second mount of one share.
+TEST_F(Export, NeverReplacesTheDatabaseThroughAnotherMountOfItsFolder)
+{
+    if (database.isOnServer())
+        GTEST_SKIP() << "the server's files are not ours";
+    const QFileInfo location(database.connection().location());
+    ASSERT_TRUE(QDir(folder.path()).mkdir("alias"));
+    const QByteArray alias = QFile::encodeName(folder.filePath("alias"));
+    if (mount(QFile::encodeName(location.absolutePath()), alias, nullptr, MS_BIND, nullptr) != 0)
+        GTEST_SKIP() << "only root may mount a folder twice";
+    const auto unmount = qScopeGuard([&] { umount2(alias, MNT_DETACH); });
+
+    for (const QString companion : {"", "-journal"}) {
+        const QString path = folder.filePath("alias/" + location.fileName() + companion);
+        chooseNextFile(path);
+        boxes.willAnswer({"是(&Y)"}); // if it is there to be replaced
+        host->uf_dw_to_excel(worksheet);
+        EXPECT_THAT(boxes.take(), testing::Contains("系统提示: 导出失败！")) << qPrintable(path);
+    }
+    EXPECT_GT(Database(location.filePath()).count(Sql("SELECT COUNT(*) FROM cp_rk")), 0);
 }
 
 TEST_F(Export, AFolderThatTakesNoFileIsReported)

@@ -35,6 +35,45 @@ protected:
         EXPECT_EQ(homeContent().keys(), before.keys());
         EXPECT_TRUE(homeContent() == before);
     }
+
+    /// The content of each file but a write-ahead log's index, which is only scratch.
+    QMap<QString, QByteArray> contentButIndexes() const
+    {
+        auto content = homeContent();
+        content.removeIf([](auto file) { return file.key().endsWith("-shm"); });
+        return content;
+    }
+
+    /// Sets or clears a flag of a file or folder, such as FS_IMMUTABLE_FL, which binds root too.
+    /// Gives whether the file system took it.
+    static bool setFlag(const QString& path, int flag, bool set)
+    {
+        const int file = open(QFile::encodeName(path), O_RDONLY);
+        int flags = 0;
+        bool isSet = ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = set ? flags | flag : flags & ~flag;
+        isSet = isSet && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        close(file);
+        return isSet;
+    }
+
+    /// A program that keeps each file in WAL mode commits a row to it and is killed, which leaves
+    /// its log and index beside it.
+    static void leaveALogBeside(const QStringList& files)
+    {
+        const char* const killedProgram = R"py(
+import os, sqlite3, sys
+for path in sys.argv[1:]:
+    db = sqlite3.connect(path)
+    db.execute("PRAGMA journal_mode = WAL")
+    db.execute("CREATE TABLE IF NOT EXISTS letter (text)")
+    db.execute("INSERT INTO letter VALUES ('Dear Sir')")
+    db.commit()
+os._exit(0)
+)py";
+        ASSERT_EQ(QProcess::execute("/usr/bin/python3", QStringList{"-c", killedProgram} + files),
+                  0);
+    }
 };
 
 TEST_F(BadInput, Options)
@@ -77,8 +116,10 @@ TEST_F(BadInput, AFileThatIsNotOurDatabase)
         transaction.execute(Sql("DROP TABLE dzgl"));
         transaction.commit();
     }
+    ASSERT_EQ(mkfifo(QFile::encodeName(home.filePath("fifo.db")), 0600), 0);
     for (const QString name : {"missing.db", "letter.txt", "empty.db", "older.db", "/usr"})
         expectRefusal({"--database", name}, name);
+    expectRefusal({"--database", "fifo.db"}, "无法使用数据库 fifo.db：不是普通文件");
     expectRefusal({"--database", "older.db"}, "不是本程序的数据库：缺少 dzgl");
     expectRefusal({"--create-schema", "--database", "letter.txt"}, "letter.txt");
 
@@ -116,6 +157,27 @@ sys.stdin.read()
     expectRefusal({"--database", "letters.db"}, "不是本程序的数据库");
 }
 
+/// A program that keeps a write-ahead log and is killed leaves the log beside the file. A start
+/// that is refused for its user or window leaves the file in that mode, with what the log held.
+TEST_F(BadInput, AFileWithALogLeftBesideIt)
+{
+    constexpr int writeVersionAt = 18; // 2 for a write-ahead log, 1 for a rollback journal
+    for (const QStringList& refused : {QStringList{"--user", "9999"}, {"--open", "w_nothing"}}) {
+        for (const QString& name : homeContent().keys())
+            QFile::remove(home.filePath(name));
+        const QString books = addDatabase("books.db");
+        leaveALogBeside({books});
+
+        expectMessage(QStringList{"--database", "books.db"} + refused, refused.last());
+        QFile file(books);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.read(writeVersionAt + 1).back(), 2) << refused.join(' ').toStdString();
+        file.close();
+        Database database(books);
+        EXPECT_EQ(database.value(Sql("SELECT COUNT(*) FROM letter"), Type::number()), 1);
+    }
+}
+
 TEST_F(BadInput, APasswordInPlaceOfADataSourceIsNotRepeated)
 {
     const Outcome outcome = run({"--database", "odbc:DSN=books;PWD=secret"});
@@ -144,13 +206,7 @@ TEST_F(BadInput, AFolderThatTakesNoNewFile)
     const auto keepNewFilesOut = [&](bool keep) { // by the mode and, for root, by the flag
         QFile::setPermissions(shelf, keep ? QFile::ReadOwner | QFile::ExeOwner
                                           : QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        const int folder = open(QFile::encodeName(shelf), O_RDONLY | O_DIRECTORY);
-        int flags = 0;
-        if (ioctl(folder, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags = keep ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            ioctl(folder, FS_IOC_SETFLAGS, &flags);
-        }
-        close(folder);
+        setFlag(shelf, FS_IMMUTABLE_FL, keep);
     };
     keepNewFilesOut(true);
     const auto restore = qScopeGuard([&] { keepNewFilesOut(false); });
@@ -163,6 +219,43 @@ TEST_F(BadInput, AFolderThatTakesNoNewFile)
     expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
     keepNewFilesOut(false);
     EXPECT_EQ(run({"--create-schema", "--database", "shelf/books.db"}).exitCode, 0);
+}
+
+/// A folder that takes new files and lets none go would keep the first save's journal, and with it
+/// every workstation from reading the file until the folder is put right.
+TEST_F(BadInput, AFolderThatKeepsEveryFile)
+{
+    ASSERT_TRUE(QDir(home.path()).mkdir("shelf"));
+    addDatabase("shelf/books.db");
+    const QString shelf = home.filePath("shelf");
+    if (!setFlag(shelf, FS_APPEND_FL, true))
+        GTEST_SKIP() << "only root may make a folder keep its files";
+    const auto restore = qScopeGuard([&] { setFlag(shelf, FS_APPEND_FL, false); });
+
+    expectRefusal({"--create-schema", "--database", "shelf/books.db"}, "文件夹 " + shelf);
+    expectRefusal({"--database", "shelf/books.db"}, "文件夹 " + shelf);
+}
+
+/// Another user's program that kept a write-ahead log, and was killed, left its log and index.
+TEST_F(BadInput, ACompanionThatIsReadOnly)
+{
+    leaveALogBeside({addDatabase("books.db")});
+    for (const QString companion : {"books.db-wal", "books.db-shm"}) {
+        const QString path = home.filePath(companion);
+        const auto makeReadOnly = [&](bool readOnly) { // by the mode and, for root, by the flag
+            QFile::setPermissions(path, readOnly ? QFile::ReadOwner
+                                                 : QFile::ReadOwner | QFile::WriteOwner);
+            setFlag(path, FS_IMMUTABLE_FL, readOnly);
+        };
+        makeReadOnly(true);
+        const auto restore = qScopeGuard([&] { makeReadOnly(false); });
+        if (QFile probe(path); probe.open(QIODevice::Append))
+            GTEST_SKIP() << "this file system lets root write to any file";
+
+        const auto before = contentButIndexes();
+        expectMessage({"--database", "books.db"}, "文件 " + companion + " 是只读的");
+        EXPECT_TRUE(contentButIndexes() == before) << companion.toStdString();
+    }
 }
 
 TEST_F(BadInput, ALockedDatabase)
