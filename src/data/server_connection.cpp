@@ -64,11 +64,17 @@ bool isAboutRights(const odbc::Error& error, const Dialect& dialect)
     return error.state() == u"42501" || (&dialect == &transactSqlDialect() && isRightsNumber);
 }
 
-/// Class 08 is for connections: none made, or one lost. No statement has a time limit, so a
-/// timeout is the driver's own, which gives up on a network that has stopped answering.
+/// Class 08 is for connections: none made, or one lost.
 bool isAboutTheConnection(const odbc::Error& error)
 {
-    return error.state().startsWith("08") || error.state() == u"HYT00";
+    return error.state().startsWith("08");
+}
+
+/// The driver gave up waiting for the answer. FreeTDS's Timeout ends a statement so on a network
+/// that has stopped answering, and just as well one that is slow on a connection that still works.
+bool isTimeout(const odbc::Error& error)
+{
+    return error.state() == u"HYT00";
 }
 
 /// The texts of a row that holds an unreadable field, for telling which row it is: those read
@@ -173,7 +179,8 @@ void ServerConnection::commit()
         link().setAutoCommit(true);
         return;
     } catch (const odbc::Error& error) {
-        if (isAlive())
+        // A commit that was cancelled may have been done all the same.
+        if (!isTimeout(error) && isAlive())
             fail(error);
     }
     // It may be only the answer that was lost, and then saving again would store the note twice.
@@ -235,6 +242,8 @@ void ServerConnection::fail(const odbc::Error& error)
         throw Forbidden(error.reason());
     if (isAboutTheConnection(error) || !isAlive())
         throw ConnectionLost();
+    if (isTimeout(error))
+        throw TimedOut();
     throw Failure(error.reason());
 }
 

@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,8 +15,16 @@
 namespace warehouse::test {
 namespace {
 
-enum PacketType : char { Batch = 0x01, Call = 0x03, Reply = 0x04, Login = 0x10, PreLogin = 0x12 };
+enum PacketType : char {
+    Batch = 0x01,
+    Call = 0x03,
+    Reply = 0x04,
+    Attention = 0x06, ///< the client cancels what it asked for
+    Login = 0x10,
+    PreLogin = 0x12
+};
 constexpr char endOfMessage = 0x01;
+constexpr char cancelled = 0x20; ///< the status of the "done" that acknowledges a cancel
 constexpr int headerSize = 8;
 
 QString fromUtf16(const QByteArray& bytes)
@@ -145,7 +154,7 @@ void send(int socket, const QByteArray& body)
     const int length = int(body.size()) + headerSize;
     packet.append(char(length >> 8)).append(char(length)).append("\x00\x00\x01\x00", 4);
     packet += body;
-    if (::write(socket, packet.constData(), packet.size()) != packet.size())
+    if (::send(socket, packet.constData(), packet.size(), MSG_NOSIGNAL) != packet.size())
         throw Failure("The client does not listen");
 }
 
@@ -244,6 +253,18 @@ void TdsPeer::refuseLogins()
     m_refusesLogins = true;
 }
 
+void TdsPeer::answerNextCallAfter(std::chrono::milliseconds delay)
+{
+    const std::lock_guard lock(m_mutex);
+    m_delay = delay;
+}
+
+void TdsPeer::fallSilent()
+{
+    const std::lock_guard lock(m_mutex);
+    m_isSilent = true;
+}
+
 void TdsPeer::serve()
 {
     for (int client; (client = ::accept(m_listener, nullptr, nullptr)) >= 0; ::close(client)) {
@@ -259,6 +280,8 @@ void TdsPeer::converse(int socket)
 {
     while (const auto message = receive(socket)) {
         const auto& [type, body] = *message;
+        if (const std::lock_guard lock(m_mutex); m_isSilent)
+            continue;
         if (type == PreLogin) {
             send(socket, preLoginAnswer());
             continue;
@@ -274,22 +297,41 @@ void TdsPeer::converse(int socket)
             send(socket, loginAcknowledged());
             continue;
         }
-        if (type == Call) {
+        if (type == Call)
             readCall(body);
-            const std::lock_guard lock(m_mutex);
-            if (const auto refusal = std::exchange(m_refusal, std::nullopt)) {
-                send(socket, error(refusal->first, refusal->second));
-                continue;
-            }
-        }
         if (type == Batch) {
             Reader batch(body);
             batch.skipHeaders();
             const std::lock_guard lock(m_mutex);
             m_batches.push_back(fromUtf16(batch.rest()));
         }
+        const auto delay = [&] {
+            const std::lock_guard lock(m_mutex);
+            return type == Call ? std::exchange(m_delay, {}) : std::chrono::milliseconds();
+        }();
+        if (type == Attention || !runsToItsEnd(socket, delay)) {
+            send(socket, done(char(0xFD), cancelled));
+            continue;
+        }
+        if (type == Call) {
+            const std::lock_guard lock(m_mutex);
+            if (const auto refusal = std::exchange(m_refusal, std::nullopt)) {
+                send(socket, error(refusal->first, refusal->second));
+                continue;
+            }
+        }
         send(socket, done(type == Call ? char(0xFE) : char(0xFD)));
     }
+}
+
+/// A server stops a statement when it is cancelled, and acknowledges the cancel at once.
+bool TdsPeer::runsToItsEnd(int socket, std::chrono::milliseconds delay)
+{
+    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+    if (delay.count() == 0 || ::poll(&waiting, 1, int(delay.count())) == 0)
+        return true;
+    receive(socket); // nothing but a cancel may come before the answer
+    return false;
 }
 
 /// The name and the password, each at the offset and of the length that the fixed part gives.

@@ -1,10 +1,12 @@
 // A Transact-SQL server that only listens: it lets anyone log in unless told not to, answers every
-// request with "done" or with the error that it was told to give, and records what arrived.
+// request with "done" or with the error that it was told to give, and records what arrived. It can
+// also be slow to answer, or fall silent as a server behind a dead network does.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -32,6 +34,10 @@ public:
     void refuseNextCall(int number, const QString& text);
     /// Answers every login from now on as a wrong password.
     void refuseLogins();
+    /// Answers the next remote procedure call after this long, unless the client cancels it first.
+    void answerNextCallAfter(std::chrono::milliseconds delay);
+    /// Reads all from now on and answers nothing, not even a cancel.
+    void fallSilent();
 
     QString user() const;
     QString password() const;
@@ -45,6 +51,8 @@ private:
     void converse(int socket);
     void readLogin(const QByteArray& login);
     void readCall(const QByteArray& call);
+    /// Waits as a slow statement does; false if the client cancelled it meanwhile.
+    static bool runsToItsEnd(int socket, std::chrono::milliseconds delay);
 
     int m_listener = -1;
     int m_port = 0;
@@ -55,6 +63,8 @@ private:
     std::vector<Parameter> m_parameters;
     std::optional<std::pair<int, QString>> m_refusal;
     bool m_refusesLogins = false;
+    std::chrono::milliseconds m_delay{0};
+    bool m_isSilent = false;
     std::thread m_thread;
 };
 

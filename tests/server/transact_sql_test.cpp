@@ -17,12 +17,18 @@ QByteArray utf16(const QString& text)
     return {reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
 }
 
+QString dataSourceFor(const TdsPeer& peer, const QString& more = {})
+{
+    return addDataSource(
+        QString("Driver = FreeTDS\nServer = 127.0.0.1\nPort = %1\nTDS_Version = 7.4\n%2")
+            .arg(peer.port())
+            .arg(more));
+}
+
 class TransactSql : public Test {
 protected:
     TdsPeer peer;
-    QString location = addDataSource(QString("Driver = FreeTDS\nServer = 127.0.0.1\nPort = %1\n"
-                                             "TDS_Version = 7.4\n")
-                                         .arg(peer.port()));
+    QString location = dataSourceFor(peer);
 };
 
 TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
@@ -142,6 +148,26 @@ TEST_F(TransactSql, TellsARefusalOfRightsFromAMissingTable)
                 << "a clerk is told in words of ours";
         }
     }
+}
+
+/// FreeTDS's Timeout ends a statement that takes longer, and also one on a network gone dead.
+TEST(TransactSqlTimeout, TellsASlowStatementFromADeadNetwork)
+{
+    using namespace std::chrono_literals;
+    TdsPeer peer;
+    Database database(dataSourceFor(peer, "Timeout = 1\n"), Database::IfMissing::Fail, "clerk");
+    const auto select = [&] { database.rows(Sql("SELECT {}", "x"), {}); };
+
+    peer.answerNextCallAfter(300ms);
+    EXPECT_NO_THROW(select()) << "within the time";
+    peer.answerNextCallAfter(5s);
+    EXPECT_THAT(select, ThrowsMessage<TimedOut>(AllOf(HasSubstr("没有在数据源规定的时间"),
+                                                      HasSubstr("什么也没有保存"))));
+    EXPECT_NO_THROW(select()) << "the connection still serves";
+
+    peer.fallSilent();
+    EXPECT_THAT(select, ThrowsMessage<Failure>(HasSubstr("无法连接数据库服务器")))
+        << "connected anew, in vain";
 }
 
 } // namespace
