@@ -36,8 +36,9 @@ public:
     /// selects 1 when it has the lock.
     virtual Sql lock() const = 0;
     /// Selects the name of each table and view that the program can see, with the name of each of
-    /// its columns: one look into the catalog, where selecting from a view would make the server
-    /// plan all of it. A server leaves out what the login may not use.
+    /// its columns and 1 if that can hold Chinese text, else 0: one look into the catalog, where
+    /// selecting from a view would make the server plan all of it. A server leaves out what the
+    /// login may not use.
     virtual Sql catalog() const = 0;
 };
 

@@ -99,6 +99,37 @@ QByteArray error(int number, const QString& text, char end = char(0xFE))
     return token + body + done(end, 0x02);
 }
 
+/// The columns, named c1, c2 and so on, take their types from the first row.
+QByteArray rowsOf(const std::vector<QVariantList>& rows)
+{
+    QByteArray answer(1, char(0x81)); // the columns' description
+    const QVariantList& first = rows.empty() ? QVariantList() : rows.front();
+    appendNumber(answer, unsigned(first.size()), 2);
+    for (int column = 0; column < first.size(); ++column) {
+        answer.append("\x00\x00\x00\x00\x01\x00", 6); // no user type; nullable
+        if (first[column].typeId() == QMetaType::Int)
+            answer.append("\x26\x04", 2); // INTN of 4 bytes
+        else
+            answer.append("\xE7\x40\x1F\x09\x04\xD0\x00\x34", 8); // NVARCHAR(4000), a collation
+        const QString name = QString("c%1").arg(column + 1);
+        answer.append(char(name.size())).append(utf16(name));
+    }
+    for (const QVariantList& row : rows) {
+        answer.append(char(0xD1));
+        for (const QVariant& field : row) {
+            if (field.typeId() == QMetaType::Int) {
+                answer.append(char(4));
+                appendNumber(answer, unsigned(field.toInt()), 4);
+            } else {
+                const QByteArray text = utf16(field.toString());
+                appendNumber(answer, unsigned(text.size()), 2);
+                answer.append(text);
+            }
+        }
+    }
+    return answer + done(char(0xFF), 0x01) + done(char(0xFE)); // more to come, and the call's end
+}
+
 QByteArray loginAcknowledged()
 {
     const QString server = "Microsoft SQL Server";
@@ -253,6 +284,12 @@ void TdsPeer::refuseLogins()
     m_refusesLogins = true;
 }
 
+void TdsPeer::answerCallsHolding(const QString& fragment, const std::vector<QVariantList>& rows)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answer = {fragment, rows};
+}
+
 void TdsPeer::answerNextCallAfter(std::chrono::milliseconds delay)
 {
     const std::lock_guard lock(m_mutex);
@@ -297,8 +334,9 @@ void TdsPeer::converse(int socket)
             send(socket, loginAcknowledged());
             continue;
         }
+        std::optional<std::vector<QVariantList>> rows;
         if (type == Call)
-            readCall(body);
+            rows = readCall(body);
         if (type == Batch) {
             Reader batch(body);
             batch.skipHeaders();
@@ -319,6 +357,10 @@ void TdsPeer::converse(int socket)
                 send(socket, error(refusal->first, refusal->second));
                 continue;
             }
+        }
+        if (rows) {
+            send(socket, rowsOf(*rows));
+            continue;
         }
         send(socket, done(type == Call ? char(0xFE) : char(0xFD)));
     }
@@ -354,7 +396,7 @@ void TdsPeer::readLogin(const QByteArray& login)
     m_password = fromUtf16(password);
 }
 
-void TdsPeer::readCall(const QByteArray& call)
+std::optional<std::vector<QVariantList>> TdsPeer::readCall(const QByteArray& call)
 {
     Reader reader(call);
     reader.skipHeaders();
@@ -363,6 +405,7 @@ void TdsPeer::readCall(const QByteArray& call)
     else
         reader.skip(2 * qsizetype(nameLength));
     reader.skip(2); // options
+    std::optional<std::vector<QVariantList>> answer;
     while (!reader.atEnd()) {
         Parameter parameter;
         parameter.name = reader.text(reader.number(1));
@@ -370,11 +413,14 @@ void TdsPeer::readCall(const QByteArray& call)
         parameter.type = int(reader.number(1));
         const auto value = valueOf(reader, parameter.type);
         if (!value)
-            return;
+            break;
         parameter.value = *value;
         const std::lock_guard lock(m_mutex);
         m_parameters.push_back(parameter);
+        if (m_answer && fromUtf16(parameter.value).contains(m_answer->first))
+            answer = m_answer->second;
     }
+    return answer;
 }
 
 } // namespace warehouse::test

@@ -1,5 +1,6 @@
 // What a Transact-SQL server receives through its driver: the login, and the text of parameters.
 #include "data/connection.h"
+#include "data/schema.h"
 #include "server/tds_peer.h"
 #include "support/test_server.h"
 
@@ -147,6 +148,57 @@ TEST_F(TransactSql, TellsARefusalOfRightsFromAMissingTable)
                 refusal.isAboutRights)
                 << "a clerk is told in words of ours";
         }
+    }
+}
+
+/// The catalog of a database with all of the program's tables and views, in which the columns
+/// that `isNarrow` names hold no Chinese.
+std::vector<QVariantList> catalog(const std::function<bool(const QString&)>& isNarrow)
+{
+    std::vector<QVariantList> rows;
+    for (const schema::Table& table : schema::tables()) {
+        for (const schema::Field& field : table.fields) {
+            const QString name = table.name + '.' + field.name;
+            rows.push_back({table.name, field.name, isNarrow(name) ? 0 : 1});
+        }
+    }
+    for (const schema::View& view : schema::views()) {
+        for (const schema::View::Column& column : view.columns)
+            rows.push_back({view.name, column.name, 1});
+    }
+    return rows;
+}
+
+/// A text column whose code page has no Chinese stores it as "?", under "存盘成功！".
+TEST_F(TransactSql, RefusesADatabaseWhoseTextColumnsCannotHoldChinese)
+{
+    const auto allTextsOf = [](const QString& table) {
+        return [=](const QString& column) {
+            return column.startsWith(table + '.') &&
+                   schema::typeOf(table, column.section('.', 1)).kind == Type::Kind::Text;
+        };
+    };
+    const struct {
+        std::function<bool(const QString&)> isNarrow;
+        const char* named; ///< null if nothing is
+    } cases[] = {
+        {[](const QString&) { return false; }, nullptr},
+        {[](const QString& column) { return column == u"cp_rk.khmc"; }, "：cp_rk.khmc（"},
+        {[&](const QString& column) { return allTextsOf("cp_ck")(column) || column == u"kd.kd"; },
+         "：cp_ck、kd.kd（只写表名的，指它的所有文本列）"},
+        {[](const QString& column) { return column == u"cp_rk.id" || column == u"cp_rk.qty"; },
+         nullptr}, // not text: the server's answer is of no matter
+    };
+    for (const auto& each : cases) {
+        peer.answerCallsHolding("INFORMATION_SCHEMA.COLUMNS", catalog(each.isNarrow));
+        Database database(location, Database::IfMissing::Fail, "clerk"); // prepares it anew
+        if (!each.named) {
+            EXPECT_NO_THROW(schema::verify(database));
+            continue;
+        }
+        EXPECT_THAT([&] { schema::verify(database); },
+                    ThrowsMessage<Failure>(AllOf(HasSubstr("这些文本列存不下中文"),
+                                                 HasSubstr(each.named), Not(HasSubstr("缺少")))));
     }
 }
 
