@@ -127,6 +127,14 @@ public:
         return value.is<DateTime>() ? value.text().replace(' ', 'T') : Dialect::parameter(value);
     }
 
+    /// A DATETIME travels in three-hundredths of a second, and Babelfish keeps in it what it was
+    /// given, such as .125, which it sends as .127. Milliseconds are what the program keeps, and
+    /// what any DATETIME compares equal to.
+    Sql selected(const Sql& source, Type type) const override
+    {
+        return type.kind == Type::Kind::DateTime ? Sql("CAST({} AS DATETIME2(3))", source) : source;
+    }
+
     Sql clock() const override { return Sql("SELECT GETDATE()"); }
 
     Sql limitWaiting(std::chrono::milliseconds patience) const override

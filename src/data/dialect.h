@@ -28,6 +28,10 @@ public:
     /// The most parameters that a statement is given. Transact-SQL takes no more than 2,100.
     virtual std::size_t mostParameters() const { return 2100; }
 
+    /// Selects `source`, of this type, so that the value read finds the rows that it was read from
+    /// again when it is bound.
+    virtual Sql selected(const Sql& source, Type /*type*/) const { return source; }
+
     /// Selects the database's local date and time.
     virtual Sql clock() const = 0;
     /// Makes a connection give up on any lock after `patience`.
