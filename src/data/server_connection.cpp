@@ -1,5 +1,7 @@
 #include "data/server_connection.h"
 
+#include "data/dead_network.h"
+
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -105,9 +107,11 @@ ServerConnection::ServerConnection(const QString& dataSource, const QString& use
     const QString given = qEnvironmentVariable("WAREHOUSE_DATABASE_USER").trimmed();
     const QString login = given.isEmpty() ? user.trimmed() : given;
     try {
+        const sockets::Open before = sockets::open();
         m_link = std::make_unique<odbc::Link>(m_environment, dataSource, login,
                                               qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"),
                                               loginPatienceSeconds);
+        sockets::giveUpOnSilence(before);
         m_dialect = &dialectOf(m_link->serverName());
     } catch (const odbc::Error& error) {
         const QString advice = m_link ? QString() : adviceOn(error, dataSource, login);

@@ -7,6 +7,9 @@
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace warehouse::test {
 namespace {
@@ -200,6 +203,43 @@ TEST_F(TransactSql, RefusesADatabaseWhoseTextColumnsCannotHoldChinese)
                     ThrowsMessage<Failure>(AllOf(HasSubstr("这些文本列存不下中文"),
                                                  HasSubstr(each.named), Not(HasSubstr("缺少")))));
     }
+}
+
+/// The options of this process's sockets that are connected to `port` on the loopback address.
+std::vector<std::vector<int>> optionsOfSocketsTo(int port)
+{
+    const std::pair<int, int> options[] = {{SOL_SOCKET, SO_KEEPALIVE},
+                                           {IPPROTO_TCP, TCP_KEEPIDLE},
+                                           {IPPROTO_TCP, TCP_KEEPINTVL},
+                                           {IPPROTO_TCP, TCP_KEEPCNT},
+                                           {IPPROTO_TCP, TCP_USER_TIMEOUT}};
+    std::vector<std::vector<int>> found;
+    for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+        sockaddr_in address{};
+        socklen_t size = sizeof(address);
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port)
+            continue;
+        std::vector<int>& values = found.emplace_back();
+        for (const auto& [level, option] : options) {
+            int value = -1;
+            socklen_t length = sizeof(value);
+            getsockopt(descriptor, level, option, &value, &length);
+            values.push_back(value);
+        }
+    }
+    return found;
+}
+
+/// FreeTDS gives up on a silent peer only after twice its Timeout, or after a minute without one.
+/// Probed by the system, a peer behind a dead network is given up after some 15 s, one that still
+/// answers is waited for however long a statement takes.
+TEST(TransactSqlTimeout, TheConnectionGivesUpOnAPeerThatAnswersNoProbe)
+{
+    TdsPeer peer;
+    const Database database(dataSourceFor(peer), Database::IfMissing::Fail, "clerk");
+    const std::vector<int> probed{1, 5, 2, 3, 10'000}; // on, idle, interval, count, patience (ms)
+    EXPECT_THAT(optionsOfSocketsTo(peer.port()), ElementsAre(probed));
 }
 
 /// FreeTDS's Timeout ends a statement that takes longer, and also one on a network gone dead.
