@@ -16,6 +16,16 @@ struct ConnectionLost : Failure {
     ConnectionLost() : Failure("与数据库服务器的连接已中断，请稍后再试。") {}
 };
 
+/// A statement ran out of the time that the data source allows it, on a connection that still
+/// answers. The server has cancelled it, and the transaction is rolled back.
+struct TimedOut : Failure {
+    TimedOut()
+        : Failure("数据库服务器没有在数据源规定的时间（Timeout）内完成这项操作，操作已取消，"
+                  "什么也没有保存。请稍后再试。")
+    {
+    }
+};
+
 /// The server does not let this login do it, such as read a table that is there. Its rights may
 /// be taken away while the program runs, so any statement may meet this.
 struct Forbidden : Failure {

@@ -65,7 +65,7 @@ public:
 
     Sql catalog() const override
     {
-        return Sql("SELECT m.name, p.name FROM sqlite_master m JOIN pragma_table_info(m.name) p"
+        return Sql("SELECT m.name, p.name, 1 FROM sqlite_master m JOIN pragma_table_info(m.name) p"
                    " WHERE m.type IN ('table', 'view')");
     }
 };
@@ -98,7 +98,7 @@ public:
     /// Those on the search path that the login may read, and not the server's own.
     Sql catalog() const override
     {
-        return Sql("SELECT c.relname, a.attname FROM pg_class c"
+        return Sql("SELECT c.relname, a.attname, 1 FROM pg_class c"
                    " JOIN pg_attribute a ON a.attrelid = c.oid"
                    " WHERE c.relkind IN ('r', 'v', 'm', 'p', 'f') AND a.attnum > 0"
                    " AND NOT a.attisdropped AND pg_table_is_visible(c.oid)"
@@ -127,6 +127,14 @@ public:
         return value.is<DateTime>() ? value.text().replace(' ', 'T') : Dialect::parameter(value);
     }
 
+    /// A DATETIME travels in three-hundredths of a second, and Babelfish keeps in it what it was
+    /// given, such as .125, which it sends as .127. Milliseconds are what the program keeps, and
+    /// what any DATETIME compares equal to.
+    Sql selected(const Sql& source, Type type) const override
+    {
+        return type.kind == Type::Kind::DateTime ? Sql("CAST({} AS DATETIME2(3))", source) : source;
+    }
+
     Sql clock() const override { return Sql("SELECT GETDATE()"); }
 
     Sql limitWaiting(std::chrono::milliseconds patience) const override
@@ -146,11 +154,16 @@ public:
                    " SET NOCOUNT OFF; SELECT CASE WHEN @result >= 0 THEN 1 ELSE 0 END");
     }
 
-    /// It shows only what the login may use.
+    /// It shows only what the login may use. A text column that is not Unicode holds what its
+    /// collation's code page holds: Chinese in GBK (936) or UTF-8 (65001), and "?" for it in any
+    /// other.
     Sql catalog() const override
     {
-        return Sql("SELECT TABLE_NAME, COLUMN_NAME FROM INFORMATION_SCHEMA.COLUMNS"
-                   " WHERE TABLE_SCHEMA = SCHEMA_NAME()");
+        return Sql(
+            "SELECT TABLE_NAME, COLUMN_NAME, CASE WHEN DATA_TYPE IN ('char', 'varchar', 'text')"
+            " AND COALESCE(CAST(COLLATIONPROPERTY(COLLATION_NAME, 'CodePage') AS INT), 0)"
+            " NOT IN (936, 65001) THEN 0 ELSE 1 END"
+            " FROM INFORMATION_SCHEMA.COLUMNS WHERE TABLE_SCHEMA = SCHEMA_NAME()");
     }
 };
 

@@ -28,6 +28,10 @@ public:
     /// The most parameters that a statement is given. Transact-SQL takes no more than 2,100.
     virtual std::size_t mostParameters() const { return 2100; }
 
+    /// Selects `source`, of this type, so that the value read finds the rows that it was read from
+    /// again when it is bound.
+    virtual Sql selected(const Sql& source, Type /*type*/) const { return source; }
+
     /// Selects the database's local date and time.
     virtual Sql clock() const = 0;
     /// Makes a connection give up on any lock after `patience`.
@@ -36,8 +40,9 @@ public:
     /// selects 1 when it has the lock.
     virtual Sql lock() const = 0;
     /// Selects the name of each table and view that the program can see, with the name of each of
-    /// its columns: one look into the catalog, where selecting from a view would make the server
-    /// plan all of it. A server leaves out what the login may not use.
+    /// its columns and 1 if that can hold Chinese text, else 0: one look into the catalog, where
+    /// selecting from a view would make the server plan all of it. A server leaves out what the
+    /// login may not use.
     virtual Sql catalog() const = 0;
 };
 

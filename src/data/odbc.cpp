@@ -249,20 +249,14 @@ Value Statement::field(int column, Type type) const
         throw Unreadable(QString::fromLatin1(number), "数字", column, {});
     }
     case Type::Kind::DateTime: {
-        SQL_TIMESTAMP_STRUCT moment{};
-        SQLLEN length = 0;
-        const SQLRETURN result = SQLGetData(get(), SQLUSMALLINT(column + 1), SQL_C_TYPE_TIMESTAMP,
-                                            &moment, sizeof(moment), &length);
-        // A text that another program left where a date belongs
-        if (!succeeded(result) && diagnosticsOf(SQL_HANDLE_STMT, get()).state().startsWith("22"))
-            throw Unreadable(textAt(column), "日期", column, {});
-        check(result);
-        if (length == SQL_NULL_DATA)
+        // As the server's text, with every place that it keeps, so that the time finds its own row
+        // again when it is bound; a fraction read as a number would be cut to what the type holds.
+        const QString text = textAt(column);
+        if (text.isNull())
             return {};
-        const auto nanoseconds = 1'000'000;
-        return DateTime{
-            QDate(moment.year, moment.month, moment.day),
-            QTime(moment.hour, moment.minute, moment.second, int(moment.fraction / nanoseconds))};
+        if (const auto moment = DateTime::parse(text))
+            return *moment;
+        throw Unreadable(text, "日期", column, {});
     }
     case Type::Kind::Bytes: {
         QByteArray bytes = bytesAt(column);

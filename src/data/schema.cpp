@@ -3,8 +3,6 @@
 #include "data/connection.h"
 #include "data/database.h"
 
-#include <QSet>
-
 #include <algorithm>
 #include <map>
 
@@ -85,15 +83,16 @@ bool isUsed(const View::Column& /*column*/)
 }
 
 /// Each table and view of the database with its columns, all in lower case: a server may fold
-/// the names that it was given.
-using Catalog = std::map<QString, QSet<QString>>;
+/// the names that it was given. Of each column, whether it can hold Chinese text.
+using Catalog = std::map<QString, std::map<QString, bool>>;
 
 Catalog catalogOf(Database& database)
 {
     Catalog catalog;
     const Type name = Type::text(0);
-    for (const Values& row : database.rows(database.dialect().catalog(), {name, name}))
-        catalog[row[0].text().toLower()].insert(row[1].text().toLower());
+    for (const Values& row :
+         database.rows(database.dialect().catalog(), {name, name, Type::number()}))
+        catalog[row[0].text().toLower()][row[1].text().toLower()] = row[2] == 1;
     return catalog;
 }
 
@@ -114,6 +113,26 @@ void look(const Catalog& catalog, const QString& name, const auto& fields, QStri
         if (isUsed(field) && !found->second.contains(field.name.toLower()))
             lacking << name + '.' + field.name;
     }
+}
+
+/// Adds to `narrow` the text columns of `table` that would store Chinese as "?", or the table's
+/// name alone if that is all of them.
+void lookForNarrowTexts(const Catalog& catalog, const Table& table, QStringList& narrow)
+{
+    const auto found = catalog.find(table.name.toLower());
+    if (found == catalog.end())
+        return;
+    QStringList columns;
+    int texts = 0;
+    for (const Field& field : table.fields) {
+        if (!isUsed(field) || field.type.kind != Type::Kind::Text)
+            continue;
+        ++texts;
+        const auto column = found->second.find(field.name.toLower());
+        if (column != found->second.end() && !column->second)
+            columns << table.name + '.' + field.name;
+    }
+    narrow << (texts > 1 && columns.size() == texts ? QStringList{table.name} : columns);
 }
 
 /// A table or view that the catalog does not show may be there all the same, hidden from a login
@@ -187,8 +206,11 @@ void verify(Database& database)
     const Catalog present = catalogOf(database);
     QStringList lacking;
     QStringList forbidden;
-    for (const Table& table : tables())
+    QStringList narrow;
+    for (const Table& table : tables()) {
         find(database, present, table.name, table.fields, lacking, forbidden);
+        lookForNarrowTexts(present, table, narrow);
+    }
     for (const View& view : views())
         find(database, present, view.name, view.columns, lacking, forbidden);
 
@@ -197,6 +219,10 @@ void verify(Database& database)
         reasons << "不是本程序的数据库：缺少 " + lacking.join("、");
     if (!forbidden.isEmpty())
         reasons << "这个登录名无权读取 " + forbidden.join("、") + "。请数据库管理员为它授权";
+    if (!narrow.isEmpty())
+        reasons << "这些文本列存不下中文，存进去的中文会变成“?”：" + narrow.join("、") +
+                       "（只写表名的，指它的所有文本列）。请把它们改为 NVARCHAR，"
+                       "或改用中文排序规则（如 Chinese_PRC_CI_AS）";
     if (!reasons.isEmpty())
         throw Failure(reasons.join("；"));
 }

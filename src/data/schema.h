@@ -56,8 +56,9 @@ QStringList definition(const Dialect& dialect);
 /// Adds the tables, with their indexes, and the views that the database lacks; alters none that
 /// it has.
 void create(Transaction& transaction);
-/// Throws Failure, naming all that is lacking and each table and view that the login may not
-/// read, unless the database has every table and view with each column that the program uses.
+/// Throws Failure, naming all that is lacking, each table and view that the login may not read and
+/// each text column that cannot hold Chinese, unless the database has every table and view with
+/// each column that the program uses, and can keep what it writes there.
 void verify(Database& database);
 
 } // namespace warehouse::schema

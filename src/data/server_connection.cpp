@@ -1,5 +1,7 @@
 #include "data/server_connection.h"
 
+#include "data/dead_network.h"
+
 #include <QRegularExpression>
 #include <QScopeGuard>
 
@@ -64,11 +66,17 @@ bool isAboutRights(const odbc::Error& error, const Dialect& dialect)
     return error.state() == u"42501" || (&dialect == &transactSqlDialect() && isRightsNumber);
 }
 
-/// Class 08 is for connections: none made, or one lost. No statement has a time limit, so a
-/// timeout is the driver's own, which gives up on a network that has stopped answering.
+/// Class 08 is for connections: none made, or one lost.
 bool isAboutTheConnection(const odbc::Error& error)
 {
-    return error.state().startsWith("08") || error.state() == u"HYT00";
+    return error.state().startsWith("08");
+}
+
+/// The driver gave up waiting for the answer. FreeTDS's Timeout ends a statement so on a network
+/// that has stopped answering, and just as well one that is slow on a connection that still works.
+bool isTimeout(const odbc::Error& error)
+{
+    return error.state() == u"HYT00";
 }
 
 /// The texts of a row that holds an unreadable field, for telling which row it is: those read
@@ -99,9 +107,11 @@ ServerConnection::ServerConnection(const QString& dataSource, const QString& use
     const QString given = qEnvironmentVariable("WAREHOUSE_DATABASE_USER").trimmed();
     const QString login = given.isEmpty() ? user.trimmed() : given;
     try {
+        const sockets::Open before = sockets::open();
         m_link = std::make_unique<odbc::Link>(m_environment, dataSource, login,
                                               qEnvironmentVariable("WAREHOUSE_DATABASE_PASSWORD"),
                                               loginPatienceSeconds);
+        sockets::giveUpOnSilence(before);
         m_dialect = &dialectOf(m_link->serverName());
     } catch (const odbc::Error& error) {
         const QString advice = m_link ? QString() : adviceOn(error, dataSource, login);
@@ -173,7 +183,8 @@ void ServerConnection::commit()
         link().setAutoCommit(true);
         return;
     } catch (const odbc::Error& error) {
-        if (isAlive())
+        // A commit that was cancelled may have been done all the same.
+        if (!isTimeout(error) && isAlive())
             fail(error);
     }
     // It may be only the answer that was lost, and then saving again would store the note twice.
@@ -235,6 +246,8 @@ void ServerConnection::fail(const odbc::Error& error)
         throw Forbidden(error.reason());
     if (isAboutTheConnection(error) || !isAlive())
         throw ConnectionLost();
+    if (isTimeout(error))
+        throw TimedOut();
     throw Failure(error.reason());
 }
 

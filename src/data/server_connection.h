@@ -28,7 +28,8 @@ private:
     odbc::Link& link();
     odbc::Statement& prepared(const QString& text);
     odbc::Statement& send(const Sql& statement);
-    /// Throws Locked or ConnectionLost if that is what `error` comes to, or else `error`.
+    /// Throws Locked, Forbidden, ConnectionLost or TimedOut if that is what `error` comes to, or
+    /// else `error`.
     [[noreturn]] void fail(const odbc::Error& error);
     bool isAlive();
     void close();

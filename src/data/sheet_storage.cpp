@@ -110,7 +110,9 @@ std::vector<Values> Sheet::read(Database& database, const Sql& condition,
     std::vector<Sql> sources;
     std::vector<Type> types;
     for (const Column* column : selected) {
-        sources.push_back(column->source.isEmpty() ? Sql("NULL") : column->source);
+        sources.push_back(column->source.isEmpty()
+                              ? Sql("NULL")
+                              : database.dialect().selected(column->source, column->type));
         types.push_back(column->type);
     }
     std::vector<Values> rows;

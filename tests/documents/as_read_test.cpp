@@ -160,7 +160,7 @@ TEST_P(AsRead, EachRowOfANoteKeepsTheValuesThatTheSaveLeaves)
     const std::map<QString, QString> kept{{"cp_rk", "gsjhr"}, {"cp_ck", "gstt"}};
     if (!kept.contains(kind().table))
         GTEST_SKIP() << "the save writes every listed column";
-    const QString column = kept.at(kind().table);
+    const QString& column = kept.at(kind().table);
     addNote("N1", 2);
     const Values ids = stored("id");
     for (int index = 0; const Value& id : ids) {

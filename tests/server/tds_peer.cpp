@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -14,8 +15,16 @@
 namespace warehouse::test {
 namespace {
 
-enum PacketType : char { Batch = 0x01, Call = 0x03, Reply = 0x04, Login = 0x10, PreLogin = 0x12 };
+enum PacketType : char {
+    Batch = 0x01,
+    Call = 0x03,
+    Reply = 0x04,
+    Attention = 0x06, ///< the client cancels what it asked for
+    Login = 0x10,
+    PreLogin = 0x12
+};
 constexpr char endOfMessage = 0x01;
+constexpr char cancelled = 0x20; ///< the status of the "done" that acknowledges a cancel
 constexpr int headerSize = 8;
 
 QString fromUtf16(const QByteArray& bytes)
@@ -90,6 +99,37 @@ QByteArray error(int number, const QString& text, char end = char(0xFE))
     return token + body + done(end, 0x02);
 }
 
+/// The columns, named c1, c2 and so on, take their types from the first row.
+QByteArray rowsOf(const std::vector<QVariantList>& rows)
+{
+    QByteArray answer(1, char(0x81)); // the columns' description
+    const QVariantList& first = rows.empty() ? QVariantList() : rows.front();
+    appendNumber(answer, unsigned(first.size()), 2);
+    for (int column = 0; column < first.size(); ++column) {
+        answer.append("\x00\x00\x00\x00\x01\x00", 6); // no user type; nullable
+        if (first[column].typeId() == QMetaType::Int)
+            answer.append("\x26\x04", 2); // INTN of 4 bytes
+        else
+            answer.append("\xE7\x40\x1F\x09\x04\xD0\x00\x34", 8); // NVARCHAR(4000), a collation
+        const QString name = QString("c%1").arg(column + 1);
+        answer.append(char(name.size())).append(utf16(name));
+    }
+    for (const QVariantList& row : rows) {
+        answer.append(char(0xD1));
+        for (const QVariant& field : row) {
+            if (field.typeId() == QMetaType::Int) {
+                answer.append(char(4));
+                appendNumber(answer, unsigned(field.toInt()), 4);
+            } else {
+                const QByteArray text = utf16(field.toString());
+                appendNumber(answer, unsigned(text.size()), 2);
+                answer.append(text);
+            }
+        }
+    }
+    return answer + done(char(0xFF), 0x01) + done(char(0xFE)); // more to come, and the call's end
+}
+
 QByteArray loginAcknowledged()
 {
     const QString server = "Microsoft SQL Server";
@@ -145,7 +185,7 @@ void send(int socket, const QByteArray& body)
     const int length = int(body.size()) + headerSize;
     packet.append(char(length >> 8)).append(char(length)).append("\x00\x00\x01\x00", 4);
     packet += body;
-    if (::write(socket, packet.constData(), packet.size()) != packet.size())
+    if (::send(socket, packet.constData(), packet.size(), MSG_NOSIGNAL) != packet.size())
         throw Failure("The client does not listen");
 }
 
@@ -244,6 +284,24 @@ void TdsPeer::refuseLogins()
     m_refusesLogins = true;
 }
 
+void TdsPeer::answerCallsHolding(const QString& fragment, const std::vector<QVariantList>& rows)
+{
+    const std::lock_guard lock(m_mutex);
+    m_answer = {fragment, rows};
+}
+
+void TdsPeer::answerNextCallAfter(std::chrono::milliseconds delay)
+{
+    const std::lock_guard lock(m_mutex);
+    m_delay = delay;
+}
+
+void TdsPeer::fallSilent()
+{
+    const std::lock_guard lock(m_mutex);
+    m_isSilent = true;
+}
+
 void TdsPeer::serve()
 {
     for (int client; (client = ::accept(m_listener, nullptr, nullptr)) >= 0; ::close(client)) {
@@ -259,6 +317,8 @@ void TdsPeer::converse(int socket)
 {
     while (const auto message = receive(socket)) {
         const auto& [type, body] = *message;
+        if (const std::lock_guard lock(m_mutex); m_isSilent)
+            continue;
         if (type == PreLogin) {
             send(socket, preLoginAnswer());
             continue;
@@ -274,22 +334,46 @@ void TdsPeer::converse(int socket)
             send(socket, loginAcknowledged());
             continue;
         }
-        if (type == Call) {
-            readCall(body);
-            const std::lock_guard lock(m_mutex);
-            if (const auto refusal = std::exchange(m_refusal, std::nullopt)) {
-                send(socket, error(refusal->first, refusal->second));
-                continue;
-            }
-        }
+        std::optional<std::vector<QVariantList>> rows;
+        if (type == Call)
+            rows = readCall(body);
         if (type == Batch) {
             Reader batch(body);
             batch.skipHeaders();
             const std::lock_guard lock(m_mutex);
             m_batches.push_back(fromUtf16(batch.rest()));
         }
+        const auto delay = [&] {
+            const std::lock_guard lock(m_mutex);
+            return type == Call ? std::exchange(m_delay, {}) : std::chrono::milliseconds();
+        }();
+        if (type == Attention || !runsToItsEnd(socket, delay)) {
+            send(socket, done(char(0xFD), cancelled));
+            continue;
+        }
+        if (type == Call) {
+            const std::lock_guard lock(m_mutex);
+            if (const auto refusal = std::exchange(m_refusal, std::nullopt)) {
+                send(socket, error(refusal->first, refusal->second));
+                continue;
+            }
+        }
+        if (rows) {
+            send(socket, rowsOf(*rows));
+            continue;
+        }
         send(socket, done(type == Call ? char(0xFE) : char(0xFD)));
     }
+}
+
+/// A server stops a statement when it is cancelled, and acknowledges the cancel at once.
+bool TdsPeer::runsToItsEnd(int socket, std::chrono::milliseconds delay)
+{
+    pollfd waiting{.fd = socket, .events = POLLIN, .revents = 0};
+    if (delay.count() == 0 || ::poll(&waiting, 1, int(delay.count())) == 0)
+        return true;
+    receive(socket); // nothing but a cancel may come before the answer
+    return false;
 }
 
 /// The name and the password, each at the offset and of the length that the fixed part gives.
@@ -312,7 +396,7 @@ void TdsPeer::readLogin(const QByteArray& login)
     m_password = fromUtf16(password);
 }
 
-void TdsPeer::readCall(const QByteArray& call)
+std::optional<std::vector<QVariantList>> TdsPeer::readCall(const QByteArray& call)
 {
     Reader reader(call);
     reader.skipHeaders();
@@ -321,6 +405,7 @@ void TdsPeer::readCall(const QByteArray& call)
     else
         reader.skip(2 * qsizetype(nameLength));
     reader.skip(2); // options
+    std::optional<std::vector<QVariantList>> answer;
     while (!reader.atEnd()) {
         Parameter parameter;
         parameter.name = reader.text(reader.number(1));
@@ -328,11 +413,14 @@ void TdsPeer::readCall(const QByteArray& call)
         parameter.type = int(reader.number(1));
         const auto value = valueOf(reader, parameter.type);
         if (!value)
-            return;
+            break;
         parameter.value = *value;
         const std::lock_guard lock(m_mutex);
         m_parameters.push_back(parameter);
+        if (m_answer && fromUtf16(parameter.value).contains(m_answer->first))
+            answer = m_answer->second;
     }
+    return answer;
 }
 
 } // namespace warehouse::test

@@ -1,11 +1,15 @@
 // What a Transact-SQL server receives through its driver: the login, and the text of parameters.
 #include "data/connection.h"
+#include "data/schema.h"
 #include "server/tds_peer.h"
 #include "support/test_server.h"
 
 #include <QScopeGuard>
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 namespace warehouse::test {
 namespace {
@@ -17,12 +21,18 @@ QByteArray utf16(const QString& text)
     return {reinterpret_cast<const char*>(text.utf16()), text.size() * 2};
 }
 
+QString dataSourceFor(const TdsPeer& peer, const QString& more = {})
+{
+    return addDataSource(
+        QString("Driver = FreeTDS\nServer = 127.0.0.1\nPort = %1\nTDS_Version = 7.4\n%2")
+            .arg(peer.port())
+            .arg(more));
+}
+
 class TransactSql : public Test {
 protected:
     TdsPeer peer;
-    QString location = addDataSource(QString("Driver = FreeTDS\nServer = 127.0.0.1\nPort = %1\n"
-                                             "TDS_Version = 7.4\n")
-                                         .arg(peer.port()));
+    QString location = dataSourceFor(peer);
 };
 
 TEST_F(TransactSql, LogsInWithTheNameAndThePasswordAsTheyAreGiven)
@@ -142,6 +152,114 @@ TEST_F(TransactSql, TellsARefusalOfRightsFromAMissingTable)
                 << "a clerk is told in words of ours";
         }
     }
+}
+
+/// The catalog of a database with all of the program's tables and views, in which the columns
+/// that `isNarrow` names hold no Chinese.
+std::vector<QVariantList> catalog(const std::function<bool(const QString&)>& isNarrow)
+{
+    std::vector<QVariantList> rows;
+    for (const schema::Table& table : schema::tables()) {
+        for (const schema::Field& field : table.fields) {
+            const QString name = table.name + '.' + field.name;
+            rows.push_back({table.name, field.name, isNarrow(name) ? 0 : 1});
+        }
+    }
+    for (const schema::View& view : schema::views()) {
+        for (const schema::View::Column& column : view.columns)
+            rows.push_back({view.name, column.name, 1});
+    }
+    return rows;
+}
+
+/// A text column whose code page has no Chinese stores it as "?", under "存盘成功！".
+TEST_F(TransactSql, RefusesADatabaseWhoseTextColumnsCannotHoldChinese)
+{
+    const auto allTextsOf = [](const QString& table) {
+        return [=](const QString& column) {
+            return column.startsWith(table + '.') &&
+                   schema::typeOf(table, column.section('.', 1)).kind == Type::Kind::Text;
+        };
+    };
+    const struct {
+        std::function<bool(const QString&)> isNarrow;
+        const char* named; ///< null if nothing is
+    } cases[] = {
+        {[](const QString&) { return false; }, nullptr},
+        {[](const QString& column) { return column == u"cp_rk.khmc"; }, "：cp_rk.khmc（"},
+        {[&](const QString& column) { return allTextsOf("cp_ck")(column) || column == u"kd.kd"; },
+         "：cp_ck、kd.kd（只写表名的，指它的所有文本列）"},
+        {[](const QString& column) { return column == u"cp_rk.id" || column == u"cp_rk.qty"; },
+         nullptr}, // not text: the server's answer is of no matter
+    };
+    for (const auto& each : cases) {
+        peer.answerCallsHolding("INFORMATION_SCHEMA.COLUMNS", catalog(each.isNarrow));
+        Database database(location, Database::IfMissing::Fail, "clerk"); // prepares it anew
+        if (!each.named) {
+            EXPECT_NO_THROW(schema::verify(database));
+            continue;
+        }
+        EXPECT_THAT([&] { schema::verify(database); },
+                    ThrowsMessage<Failure>(AllOf(HasSubstr("这些文本列存不下中文"),
+                                                 HasSubstr(each.named), Not(HasSubstr("缺少")))));
+    }
+}
+
+/// The options of this process's sockets that are connected to `port` on the loopback address.
+std::vector<std::vector<int>> optionsOfSocketsTo(int port)
+{
+    const std::pair<int, int> options[] = {{SOL_SOCKET, SO_KEEPALIVE},
+                                           {IPPROTO_TCP, TCP_KEEPIDLE},
+                                           {IPPROTO_TCP, TCP_KEEPINTVL},
+                                           {IPPROTO_TCP, TCP_KEEPCNT},
+                                           {IPPROTO_TCP, TCP_USER_TIMEOUT}};
+    std::vector<std::vector<int>> found;
+    for (int descriptor = 0; descriptor < 1024; ++descriptor) {
+        sockaddr_in address{};
+        socklen_t size = sizeof(address);
+        if (getpeername(descriptor, reinterpret_cast<sockaddr*>(&address), &size) != 0 ||
+            address.sin_family != AF_INET || ntohs(address.sin_port) != port)
+            continue;
+        std::vector<int>& values = found.emplace_back();
+        for (const auto& [level, option] : options) {
+            int value = -1;
+            socklen_t length = sizeof(value);
+            getsockopt(descriptor, level, option, &value, &length);
+            values.push_back(value);
+        }
+    }
+    return found;
+}
+
+/// FreeTDS gives up on a silent peer only after twice its Timeout, or after a minute without one.
+/// Probed by the system, a peer behind a dead network is given up after some 15 s, one that still
+/// answers is waited for however long a statement takes.
+TEST(TransactSqlTimeout, TheConnectionGivesUpOnAPeerThatAnswersNoProbe)
+{
+    TdsPeer peer;
+    const Database database(dataSourceFor(peer), Database::IfMissing::Fail, "clerk");
+    const std::vector<int> probed{1, 5, 2, 3, 10'000}; // on, idle, interval, count, patience (ms)
+    EXPECT_THAT(optionsOfSocketsTo(peer.port()), ElementsAre(probed));
+}
+
+/// FreeTDS's Timeout ends a statement that takes longer, and also one on a network gone dead.
+TEST(TransactSqlTimeout, TellsASlowStatementFromADeadNetwork)
+{
+    using namespace std::chrono_literals;
+    TdsPeer peer;
+    Database database(dataSourceFor(peer, "Timeout = 1\n"), Database::IfMissing::Fail, "clerk");
+    const auto select = [&] { database.rows(Sql("SELECT {}", "x"), {}); };
+
+    peer.answerNextCallAfter(300ms);
+    EXPECT_NO_THROW(select()) << "within the time";
+    peer.answerNextCallAfter(5s);
+    EXPECT_THAT(select, ThrowsMessage<TimedOut>(AllOf(HasSubstr("没有在数据源规定的时间"),
+                                                      HasSubstr("什么也没有保存"))));
+    EXPECT_NO_THROW(select()) << "the connection still serves";
+
+    peer.fallSilent();
+    EXPECT_THAT(select, ThrowsMessage<Failure>(HasSubstr("无法连接数据库服务器")))
+        << "connected anew, in vain";
 }
 
 } // namespace
