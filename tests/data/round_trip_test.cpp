@@ -112,20 +112,29 @@ TEST_F(RoundTrip, ACopiedTimeEqualsItsOriginalHoweverManyPlacesItWasStoredWith)
     }
 }
 
-/// A company's column may keep more than the milliseconds that the program's own do.
+/// A company's column may keep more than the milliseconds that the program's own do, or a zone.
 TEST_F(RoundTrip, ATimeReadFindsItsRowAndItsCopyEqualsItWhateverPlacesTheColumnKeeps)
 {
-    if (database.isOnServer())
-        database.execute(Sql("ALTER TABLE cp_rk ALTER COLUMN rkrq TYPE TIMESTAMP(6)"));
-    const Value original = database.insert("cp_rk", {{"rkrq", "2025-05-19 09:00:00.123456"}});
-    database.insert("cp_rk", {{"rkrq", "2025-05-19 09:00:00.123"}});
-    const Value read = database.read("cp_rk", "rkrq", Sql("id = {}", original)).at(0);
-    EXPECT_THAT(database.read("cp_rk", "id", Sql("rkrq = {}", read)), ElementsAre(original));
+    const std::pair<const char*, Sql> types[]{
+        {"six places", Sql("ALTER TABLE cp_rk ALTER COLUMN rkrq TYPE TIMESTAMP(6)")},
+        {"with a zone", Sql("ALTER TABLE cp_rk ALTER COLUMN rkrq TYPE TIMESTAMPTZ")},
+    };
+    for (const auto& [type, change] : types) {
+        if (database.isOnServer())
+            database.execute(change);
+        const Value original = database.insert("cp_rk", {{"rkrq", "2025-05-19 09:00:00.123456"}});
+        database.insert("cp_rk", {{"rkrq", "2025-05-19 09:00:00.123"}});
+        const Value read = database.read("cp_rk", "rkrq", Sql("id = {}", original)).at(0);
+        EXPECT_THAT(database.read("cp_rk", "id", Sql("rkrq = {}", read)), ElementsAre(original))
+            << type;
 
-    const Value copy = database.insert("cp_rk", {{"rkrq", read}});
-    EXPECT_THAT(database.read("cp_rk", "id",
-                              Sql("rkrq = (SELECT rkrq FROM cp_rk WHERE id = {})", original)),
-                ElementsAre(original, copy));
+        const Value copy = database.insert("cp_rk", {{"rkrq", read}});
+        EXPECT_THAT(database.read("cp_rk", "id",
+                                  Sql("rkrq = (SELECT rkrq FROM cp_rk WHERE id = {})", original)),
+                    ElementsAre(original, copy))
+            << type;
+        database.execute(Sql("DELETE FROM cp_rk"));
+    }
 }
 
 TEST_F(RoundTrip, Bytes)

@@ -196,10 +196,12 @@ void TestDatabase::execute(const Sql& statement)
 
 Values TestDatabase::read(const QString& table, const QString& field, const Sql& condition)
 {
-    return m_other->column(Sql("SELECT {} FROM {} WHERE {} ORDER BY {}", Sql::name(field),
+    const Type type = schema::typeOf(table, field);
+    return m_other->column(Sql("SELECT {} FROM {} WHERE {} ORDER BY {}",
+                               m_other->dialect().selected(Sql::name(field), type),
                                Sql::name(table), allOf({Sql("1 = 1"), condition}),
                                Sql::name(hasId(table) ? "id" : field)),
-                           schema::typeOf(table, field));
+                           type);
 }
 
 } // namespace warehouse::test

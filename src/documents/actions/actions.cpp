@@ -82,8 +82,9 @@ void tidyTable(Database& database, const Rules& rules)
 Value proposedLastDate(Database& database, const Rules& rules)
 {
     const QString quyu = "1"; // the user whose latest line sets the date, whoever is signed in
+    const Sql latest = database.dialect().selected(Sql("MAX(rkrq)"), Type::dateTime());
     return database.value(
-        Sql("SELECT MAX(rkrq) FROM {} WHERE quyu = {}", Sql::name(rules.table), quyu),
+        Sql("SELECT {} FROM {} WHERE quyu = {}", latest, Sql::name(rules.table), quyu),
         Type::dateTime());
 }
 
