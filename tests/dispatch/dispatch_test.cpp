@@ -43,6 +43,23 @@ protected:
         throw std::out_of_range("no such row");
     }
 
+    /// Generates the note of receipt R1, then adds to it the line of R2, which its save makes a
+    /// keyed note of the same number, alike the generated one.
+    void keyBesideTheGeneratedNote()
+    {
+        scene.addLine("cp_rk", "R1", order);
+        scene.addLine("cp_rk", "R2", scene.addOrder());
+        Desk::open(receipts::kind);
+        load("R1");
+        press("生成发货");
+        open();
+        load("R1");
+        pickAll();
+        for (int row = 0; row < lines().sheet().rowCount(); ++row)
+            typeInto(lines(), {row, "qty"}, "4");
+        press("保存");
+    }
+
     Order order = scene.addOrder();
 };
 
@@ -300,17 +317,7 @@ TEST_F(Dispatch, ALineAddedToAGeneratedNoteIsListedAsAKeyedNoteOfItsOwn)
 
 TEST_F(Dispatch, ASaveOfTheGeneratedNoteLeavesTheKeyedNoteOfItsNumberAsItWas)
 {
-    scene.addLine("cp_rk", "R1", order);
-    scene.addLine("cp_rk", "R2", scene.addOrder());
-    Desk::open(receipts::kind);
-    load("R1");
-    press("生成发货");
-    open();
-    load("R1");
-    pickAll(); // the line of R2, which its save makes a keyed note alike the generated one
-    for (int row = 0; row < lines().sheet().rowCount(); ++row)
-        typeInto(lines(), {row, "qty"}, "4");
-    press("保存");
+    keyBesideTheGeneratedNote();
     ASSERT_THAT(query(), ElementsAre("R1", "R1"));
 
     click(list(), {rowHeld(true), "lsh"});
@@ -345,6 +352,25 @@ TEST_F(Dispatch, TheOnlyLineOfAGeneratedNoteCanBeReplacedByAnother)
     EXPECT_THAT(valuesOf(lines(), "rkid"), ElementsAre(other));
     EXPECT_EQ(rowsOf(list()), listedAfresh());
     EXPECT_THAT(stored("rkid"), ElementsAre(other));
+}
+
+TEST_F(Dispatch, AGeneratedNoteWhoseLinesAllMoveToTheKeyedNoteOfItsNumberLeavesThatListedOnce)
+{
+    keyBesideTheGeneratedNote();
+    ASSERT_THAT(query(), ElementsAre("R1", "R1"));
+
+    // The generated note's only line gives way to a third receipt's, which joins the keyed note.
+    const Value third = scene.addLine("cp_rk", "R3", scene.addOrder());
+    click(list(), {rowHeld(true), "lsh"});
+    click(lines(), {0, deleteCell});
+    boxes.take();
+    pickAll();
+    ASSERT_THAT(valuesOf(lines(), "rkid"), ElementsAre(third));
+    typeInto(lines(), {0, "qty"}, "4");
+    press("保存");
+
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
 }
 
 } // namespace
