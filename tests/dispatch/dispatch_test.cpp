@@ -354,12 +354,16 @@ TEST_F(Dispatch, TheOnlyLineOfAGeneratedNoteCanBeReplacedByAnother)
     EXPECT_THAT(stored("rkid"), ElementsAre(other));
 }
 
-TEST_F(Dispatch, AGeneratedNoteWhoseLinesAllMoveToTheKeyedNoteOfItsNumberLeavesThatListedOnce)
+TEST_F(Dispatch, AGeneratedNoteWhoseLinesAllMoveToTheKeyedNoteOfItsNumberListsThemAsStored)
 {
     keyBesideTheGeneratedNote();
     ASSERT_THAT(query(), ElementsAre("R1", "R1"));
+    click(list(), {rowHeld(false), "lsh"});
+    typeInto(list(), {rowHeld(false), "gstt"}, "青禾外贸");
+    press("保存");
 
-    // The generated note's only line gives way to a third receipt's, which joins the keyed note.
+    // The generated note's only line gives way to a third receipt's, which joins the keyed note
+    // under the generated note's title: the keyed note is then listed once for each title.
     const Value third = scene.addLine("cp_rk", "R3", scene.addOrder());
     click(list(), {rowHeld(true), "lsh"});
     click(lines(), {0, deleteCell});
