@@ -43,12 +43,14 @@ protected:
         throw std::out_of_range("no such row");
     }
 
-    /// Generates the note of receipt R1, then adds to it the line of R2, which its save makes a
-    /// keyed note of the same number, alike the generated one.
-    void keyBesideTheGeneratedNote()
+    /// Generates the note of receipt R1, then adds to it the line of R2 (and of R3 and so on, one
+    /// for each of `added`), which its save makes a keyed note of the same number.
+    void keyBesideTheGeneratedNote(const std::vector<Fields>& added = {Fields()})
     {
         scene.addLine("cp_rk", "R1", order);
-        scene.addLine("cp_rk", "R2", scene.addOrder());
+        for (int receipt = 0; receipt < std::ssize(added); ++receipt)
+            scene.addLine("cp_rk", "R" + QString::number(receipt + 2), scene.addOrder(),
+                          added[receipt]);
         Desk::open(receipts::kind);
         load("R1");
         press("生成发货");
@@ -374,6 +376,14 @@ TEST_F(Dispatch, AGeneratedNoteWhoseLinesAllMoveToTheKeyedNoteOfItsNumberListsTh
     press("保存");
 
     EXPECT_THAT(boxes.take(), ElementsAre(saved));
+    EXPECT_EQ(rowsOf(list()), listedAfresh());
+}
+
+TEST_F(Dispatch, LinesOfTwoTitlesAddedToAGeneratedNoteAreListedUnderEach)
+{
+    keyBesideTheGeneratedNote({Fields{{"gstt", "青禾外贸"}}, Fields{{"gstt", "青禾实业"}}});
+
+    EXPECT_THAT(boxes.take(), testing::Contains(saved));
     EXPECT_EQ(rowsOf(list()), listedAfresh());
 }
 
