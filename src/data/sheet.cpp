@@ -138,12 +138,17 @@ void Sheet::setAll(const QString& column, const Value& value)
 
 int Sheet::append()
 {
+    return insert(rowCount());
+}
+
+int Sheet::insert(int at)
+{
     Record record{.key = ++m_lastKey, .isNew = true};
     record.values.reserve(columns().size());
     for (const Column& column : columns())
         record.values.push_back(column.initial);
-    m_rows.push_back(std::move(record));
-    return rowCount() - 1;
+    m_rows.insert(m_rows.begin() + at, std::move(record));
+    return at;
 }
 
 void Sheet::remove(int row)

@@ -108,6 +108,8 @@ public:
     void setAll(const QString& column, const Value& value);
     /// Adds a row with the columns' initial values and gives its index.
     int append();
+    /// The same, as the row of index `at`.
+    int insert(int at);
     /// A stored row becomes a pending deletion.
     void remove(int row);
     void removeIf(const std::function<bool(const Row&)>& isUnwanted);

@@ -131,17 +131,17 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
             rules.afterSave(transaction, *other, linksAndHeader(rules.table, header));
     }
     // read now, so that nothing can fail after the commit
-    SavedNote saved{note, std::move(lines), isHeld(rules, header)};
+    SavedNote saved{note, std::move(lines), isHeld(rules, header),
+                    Sheet(header.sheet().definition())};
     saved.lines.retrieve(host.database(), note.lines());
-    if (isJoined) {
-        saved.alongside = saved.lines;
-        saved.alongside->retrieve(host.database(), other->lines());
-    }
     if (isJoined && saved.lines.isEmpty()) {
         saved.note = *other;
         saved.isHeld = !saved.isHeld;
-        saved.lines = *std::exchange(saved.alongside, std::nullopt);
+        saved.lines.retrieve(host.database(), other->lines());
     }
+    const Note wholeNumber{note.table, note.lsh, note.khcode};
+    saved.listed.retrieve(host.database(),
+                          allOf({wholeNumber.lines(), rules.visibleTo(host.user())}));
     transaction.commit();
 
     if (rules.saveLog)

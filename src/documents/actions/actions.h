@@ -23,9 +23,9 @@ struct SavedNote {
     Note note;
     Sheet lines;         ///< as they are now stored
     bool isHeld = false; ///< whether `note` is the part of its number held elsewhere
-    /// The lines of the number's other part, where the save added some to it: those that the
-    /// kind holds elsewhere, added to a note that it does not, or the other way round.
-    std::optional<Sheet> alongside;
+    /// The list's rows of the number, as a fresh query shows them: also those of its other part,
+    /// where the kind has one and the save added lines to it.
+    Sheet listed;
 };
 
 /// Stores `lines` under the values of `header`. A header without a number makes a new note. Where

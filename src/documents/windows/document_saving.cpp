@@ -72,17 +72,14 @@ bool DocumentWindow::hasLinesToSave()
 
 void DocumentWindow::showSaved(int row, SavedNote saved)
 {
-    const Sheet::RowKey saverKey = dw_1->sheet().keyOf(row);
-    if (m_kind.rules.heldElsewhere)
-        dw_1->set(row, heldColumn, int(saved.isHeld));
-    relistNote(row, dw_2->sheet(), saved.lines);
-    row = *dw_1->sheet().find(saverKey);
-    if (saved.alongside)
-        listAlongside(row, *saved.alongside, !saved.isHeld);
+    const std::optional<int> shown = relistNumber(row, saved);
+    if (!shown)
+        return forgetNote(); // listed no more, as the user may not see it
+    row = *shown;
     dw_1->highlight(row);
     dw_2->setSheet(std::move(saved.lines));
     old_lsh = saved.note;
-    m_rowInHand = saverKey;
+    m_rowInHand = dw_1->sheet().keyOf(row);
     m_host.ckdh = saved.note.lsh;
 
     const Row header = dw_1->sheet().row(row);
@@ -95,58 +92,74 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
         next->setFocus();
 }
 
-/// After a save, each list row of the note shows the first stored line that it stood for as the
-/// save found them, the saved row also one added under it, so that every row stands for what is
-/// stored. A row that stands for no line any more, or for the same as another, goes.
-void DocumentWindow::relistNote(int saver, const Sheet& read, const Sheet& stored)
+/// After a save the rows of its number (and partner) are listed afresh, where the first of them
+/// stood, so that each stands for what is stored, as after a query. The saved row is then the one
+/// of the saved part that shows the first stored line that it stood for, or else one added under
+/// it. What the user keyed in it and the save does not store, such as an audit remark, stays keyed.
+std::optional<int> DocumentWindow::relistNumber(int saver, const SavedNote& saved)
 {
+    const Sheet& list = dw_1->sheet();
+    const Sheet& read = dw_2->sheet();
     std::set<Value> readIds;
     for (const Values* line : read.rowsAsRead())
         readIds.insert((*line)[read.indexOf("id")]);
-    const auto firstStored = [&](const std::function<bool(const Value& id)>& isOne) {
-        for (int line = 0; line < stored.rowCount(); ++line) {
-            if (isOne(stored.value(line, "id")))
-                return std::optional(line);
+    const Values stoodFor = linesStoodFor(list.row(saver), read);
+    const auto firstLine = [&](const std::function<bool(const Value& id)>& isOne) {
+        for (int line = 0; line < saved.lines.rowCount(); ++line) {
+            if (const Value id = saved.lines.value(line, "id"); isOne(id))
+                return id;
         }
-        return std::optional<int>();
+        return Value();
     };
+    const auto isAmong = [](const Values& ids, const Value& id) {
+        return std::ranges::find(ids, id) != ids.end();
+    };
+    Value shownLine = firstLine([&](const Value& id) { return isAmong(stoodFor, id); });
+    if (shownLine.isNull())
+        shownLine = firstLine([&](const Value& id) { return !readIds.contains(id); });
+    if (shownLine.isNull())
+        shownLine = firstLine([](const Value&) { return true; });
 
-    std::vector<int> rows{saver}; // first, so that a row like it goes rather than it
-    for (int row = 0; row < dw_1->sheet().rowCount(); ++row) {
-        if (row != saver && isOfOneNote(row, saver))
-            rows.push_back(row);
+    std::vector<std::pair<QString, Value>> keyed;
+    for (const Column& column : list.columns()) {
+        if (!column.field.isEmpty() &&
+            list.value(saver, column.name) != list.valueAsRead(saver, column.name))
+            keyed.emplace_back(column.name, list.value(saver, column.name));
     }
-    std::vector<int> shown;
-    std::set<Sheet::RowKey> gone;
-    for (const int row : rows) {
-        const Values ids = linesStoodFor(dw_1->sheet().row(row), read);
-        if (ids.empty() && row != saver)
-            continue; // another note's
-        std::optional<int> line = firstStored([&](const Value& id) {
-            return std::ranges::find(ids, id) != ids.end() ||
-                   (row == saver && !readIds.contains(id));
-        });
-        if (!line && row == saver && !stored.isEmpty())
-            line = 0; // its own lines are gone, and it takes the place of those that are left
-        if (!line) {
-            gone.insert(dw_1->sheet().keyOf(row));
-            continue;
-        }
-        showStoredLine(row, stored.row(*line), row == saver);
-        const auto isAlike = [&](int other) {
-            return std::ranges::all_of(dw_1->sheet().columns(), [&](const Column& column) {
-                return dw_1->sheet().valueAsRead(other, column.name) ==
-                       dw_1->sheet().valueAsRead(row, column.name);
-            });
-        };
-        if (std::ranges::any_of(shown, isAlike))
-            gone.insert(dw_1->sheet().keyOf(row));
-        else
-            shown.push_back(row);
+
+    const auto isOfNumber = [&, number = list.valueAsRead(saver, "lsh"),
+                             partner = list.valueAsRead(saver, "khcode")](const Row& row) {
+        return row.asRead("lsh") == number &&
+               (!m_kind.rules.splitsByPartner || row.asRead("khcode") == partner);
+    };
+    int first = saver;
+    for (int row = 0; row < saver; ++row) {
+        if (isOfNumber(list.row(row)))
+            first = std::min(first, row);
     }
-    dw_1->change([&](Sheet& list) {
-        list.removeIf([&](const Row& row) { return gone.contains(list.keyOf(row.index())); });
+    // Set through the grid, each value widens its column as far as it needs.
+    dw_1->change([&](Sheet& rows) {
+        rows.removeIf(isOfNumber);
+        for (int fresh = 0; fresh < saved.listed.rowCount(); ++fresh)
+            rows.insert(first + fresh);
     });
+    std::optional<int> shown;
+    for (int fresh = 0; fresh < saved.listed.rowCount(); ++fresh) {
+        const Row listed = saved.listed.row(fresh);
+        const int row = first + fresh;
+        for (const Column& column : listed.sheet().columns())
+            dw_1->set(row, column.name, listed[column.name]);
+        dw_1->change([&](Sheet& rows) { rows.markUnchanged(row); });
+        const bool isOfPart =
+            !listed.sheet().hasColumn(heldColumn) || listed[heldColumn] == int(saved.isHeld);
+        if (!shown && isOfPart && isAmong(linesStoodFor(listed, saved.lines), shownLine))
+            shown = row;
+    }
+    for (const auto& [column, value] : keyed) {
+        if (shown && dw_1->sheet().value(*shown, column) != value)
+            dw_1->set(*shown, column, value);
+    }
+    return shown;
 }
 
 /// Whether two list rows, as read, have the number and the part of a number of one note. Lines that
@@ -161,52 +174,15 @@ bool DocumentWindow::isOfOneNote(int row, int other) const
     return !list.valueAsRead(row, "lsh").isNull() && isSame("lsh") && isSame(heldColumn);
 }
 
-/// Lines that the save added to the other part of the number are listed as a note of their own,
-/// under the values of the last of them, unless a row of that part shows those values already.
-void DocumentWindow::listAlongside(int saver, const Sheet& lines, bool isHeld)
+/// Nothing is in hand, and nothing is chosen, so that nothing acts on a note that the user did not
+/// choose.
+void DocumentWindow::forgetNote()
 {
-    int last = 0;
-    for (int line = 1; line < lines.rowCount(); ++line) {
-        if (lines.value(line, "id") > lines.value(last, "id"))
-            last = line;
-    }
-    int row = 0;
-    dw_1->change([&](Sheet& list) {
-        row = list.append();
-        for (int column = 0; column < std::ssize(list.columns()); ++column)
-            list.set(row, column, list.value(saver, column));
-        list.set(row, heldColumn, int(isHeld));
-    });
-    showStoredLine(row, lines.row(last), false);
-    const auto isAlike = [&](const Row& other) {
-        return other.index() != row &&
-               std::ranges::all_of(dw_1->sheet().columns(), [&](const Column& column) {
-                   return other[column.name] == dw_1->sheet().value(row, column.name);
-               });
-    };
-    for (int other = 0; other < dw_1->sheet().rowCount(); ++other) {
-        if (isAlike(dw_1->sheet().row(other)))
-            return dw_1->change([&](Sheet& list) { list.remove(row); });
-    }
-}
-
-/// What the user keyed in the saved row and the save does not store, such as an audit remark, stays
-/// keyed. Set through the grid, each value widens its column as far as it needs.
-void DocumentWindow::showStoredLine(int row, const Row& line, bool isSaved)
-{
-    std::vector<std::pair<QString, Value>> unstored;
-    for (const Column& column : dw_1->sheet().columns()) {
-        if (column.field.isEmpty())
-            continue; // worked out by the list, as the lines do not say
-        const Value keyed = dw_1->sheet().value(row, column.name);
-        const Value stored = line[column.field];
-        if (isSaved && keyed != dw_1->sheet().valueAsRead(row, column.name) && keyed != stored)
-            unstored.emplace_back(column.name, keyed);
-        dw_1->set(row, column.name, stored);
-    }
-    dw_1->change([&](Sheet& shown) { shown.markUnchanged(row); });
-    for (const auto& [column, keyed] : unstored)
-        dw_1->set(row, column, keyed);
+    dw_1->unhighlight();
+    dw_2->clear();
+    setState({});
+    old_lsh.reset();
+    m_rowInHand.reset();
 }
 
 void DocumentWindow::deleteSelected()
@@ -222,19 +198,14 @@ void DocumentWindow::deleteSelected()
     if (!isDeleted)
         return warn(this, m_kind.rules.deleteGuard->refusal);
 
-    // A note whose lines differ in a listed column has a row for each. None is chosen then, so
-    // that nothing acts on a note that the user did not choose.
+    // A note whose lines differ in a listed column has a row for each.
     dw_1->change([&](Sheet& list) {
         const int deleted = header->index();
         list.removeIf([&](const Row& row) {
             return isOfOneNote(row.index(), deleted) && standsForOneOf(row, dw_2->sheet());
         });
     });
-    dw_1->unhighlight();
-    dw_2->clear();
-    setState({});
-    old_lsh.reset();
-    m_rowInHand.reset();
+    forgetNote();
     inform(this, "存盘成功！");
 }
 

@@ -84,10 +84,9 @@ private:
     bool checkHeader(int row);
     bool hasLinesToSave();
     void showSaved(int row, SavedNote saved);
-    void relistNote(int saver, const Sheet& read, const Sheet& stored);
-    void showStoredLine(int row, const Row& line, bool isSaved);
-    void listAlongside(int saver, const Sheet& lines, bool isHeld);
+    std::optional<int> relistNumber(int saver, const SavedNote& saved);
     bool isOfOneNote(int row, int other) const;
+    void forgetNote();
 
     Host& m_host;
     const Kind m_kind;
