@@ -37,16 +37,21 @@ Database::Database(const QString& location, IfMissing ifMissing, QString user)
 Database::~Database() = default;
 
 /// Outside a transaction nothing is lost with the connection, so `work` is simply done again on a
-/// new one. While the server is away the dead one stays, and each action ends up here.
+/// new one. While the server is away the dead one stays, each action ends up here, and the clerk
+/// is told that the connection was lost: that a new one could not be made is no news of its own.
 auto Database::reconnecting(const auto& work)
 {
     try {
         return work();
-    } catch (const ConnectionLost&) {
+    } catch (const ConnectionLost& lost) {
         if (m_isInTransaction)
             throw;
+        try {
+            m_connection = connectTo(m_location, IfMissing::Fail, m_user);
+        } catch (const Failure&) {
+            throw lost;
+        }
     }
-    m_connection = connectTo(m_location, IfMissing::Fail, m_user);
     return work();
 }
 

@@ -150,10 +150,10 @@ TEST_F(Outage, WhileIdleGoesUnnoticed)
 TEST_F(Outage, FailsEachActionUntilTheServerIsBack)
 {
     save(connection, 1);
-    server.stop();
-    EXPECT_THAT([&] { connection.now(); }, failsWith("无法连接数据库服务器"));
-    EXPECT_THAT([&] { save(connection, 2); }, failsWith("无法连接数据库服务器"));
-    EXPECT_THAT([&] { connection.now(); }, failsWith("无法连接数据库服务器"));
+    server.stop(); // and each new connection is tried in vain, which is no news of its own
+    EXPECT_THAT([&] { connection.now(); }, failsWith("与数据库服务器的连接已中断"));
+    EXPECT_THAT([&] { save(connection, 2); }, failsWith("与数据库服务器的连接已中断"));
+    EXPECT_THAT([&] { connection.now(); }, failsWith("与数据库服务器的连接已中断"));
 
     server.start();
     save(connection, 3);

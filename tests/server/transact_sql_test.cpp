@@ -257,9 +257,10 @@ TEST(TransactSqlTimeout, TellsASlowStatementFromADeadNetwork)
                                                       HasSubstr("什么也没有保存"))));
     EXPECT_NO_THROW(select()) << "the connection still serves";
 
-    peer.fallSilent();
-    EXPECT_THAT(select, ThrowsMessage<Failure>(HasSubstr("无法连接数据库服务器")))
-        << "connected anew, in vain";
+    peer.fallSilent(); // and the new connection, tried in vain, is no news of its own
+    EXPECT_THAT(select, ThrowsMessage<ConnectionLost>(HasSubstr("与数据库服务器的连接已中断")));
+    EXPECT_THAT(select, ThrowsMessage<ConnectionLost>(HasSubstr("与数据库服务器的连接已中断")))
+        << "nor on the next action";
 }
 
 } // namespace
