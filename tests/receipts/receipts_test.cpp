@@ -56,6 +56,30 @@ TEST_F(Receipts, FiltersByOrderNumberStyleAndAuditState)
     EXPECT_THAT(listed("", "", "别的"), ElementsAre("R1"));
 }
 
+TEST_F(Receipts, ASaveLeavesListedOnlyTheRowsThatTheFilterShows)
+{
+    // the same note, its other line by another purchasing clerk and of another style
+    scene.addLine("cp_rk", "R1", scene.addOrder(), {{"gsjhr", "0003"}, {"dph", "Z-77"}});
+    open();
+    control<QLineEdit>(*window, "sle_2").setText("-7");
+    ASSERT_THAT(query(), ElementsAre("R1"));
+    ASSERT_EQ(list().sheet().value(0, "gsjhr"), "0003");
+    click(list(), {0, "lsh"});
+    typeInto(lines(), {0, "qty"}, "8");
+    press("保存");
+    EXPECT_THAT(boxes.take(), ElementsAre(saved));
+
+    const auto listedNow = [&] {
+        std::vector<Value> clerks;
+        for (int row = 0; row < list().sheet().rowCount(); ++row)
+            clerks.push_back(list().sheet().value(row, "gsjhr"));
+        return clerks;
+    };
+    const std::vector<Value> afterSaving = listedNow();
+    query();
+    EXPECT_EQ(afterSaving, listedNow()) << "as the same filter lists it afresh";
+}
+
 TEST_F(Receipts, AClerkSeesWhatHePlansOrMerchandises)
 {
     const Order merchandised = scene.addOrder();
