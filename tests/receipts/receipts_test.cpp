@@ -69,15 +69,9 @@ TEST_F(Receipts, ASaveLeavesListedOnlyTheRowsThatTheFilterShows)
     press("保存");
     EXPECT_THAT(boxes.take(), ElementsAre(saved));
 
-    const auto listedNow = [&] {
-        std::vector<Value> clerks;
-        for (int row = 0; row < list().sheet().rowCount(); ++row)
-            clerks.push_back(list().sheet().value(row, "gsjhr"));
-        return clerks;
-    };
-    const std::vector<Value> afterSaving = listedNow();
+    const Values afterSaving = valuesOf(list(), "gsjhr");
     query();
-    EXPECT_EQ(afterSaving, listedNow()) << "as the same filter lists it afresh";
+    EXPECT_EQ(afterSaving, valuesOf(list(), "gsjhr")) << "as the same filter lists it afresh";
 }
 
 TEST_F(Receipts, AClerkSeesWhatHePlansOrMerchandises)

@@ -68,6 +68,31 @@ Values idsOf(Database& database, const std::optional<Note>& note)
                 : Values();
 }
 
+/// The first of the stored lines that the list row `header` stood for in the lines as `read`, or
+/// else the first that was not read, which was added under it.
+Value lineShownBy(const Row& header, const Sheet& read, const Sheet& stored)
+{
+    const Values stoodFor = linesStoodFor(header, read);
+    Values readIds;
+    for (const Values* line : read.rowsAsRead())
+        readIds.push_back((*line)[read.indexOf("id")]);
+    const auto firstLine = [&](const std::function<bool(const Value& id)>& isOne) {
+        for (int line = 0; line < stored.rowCount(); ++line) {
+            if (const Value id = stored.value(line, "id"); isOne(id))
+                return id;
+        }
+        return Value();
+    };
+    const auto isAmong = [](const Values& ids, const Value& id) {
+        return std::ranges::find(ids, id) != ids.end();
+    };
+    const Value stood = firstLine([&](const Value& id) { return isAmong(stoodFor, id); });
+    const Value added = firstLine([&](const Value& id) { return !isAmong(readIds, id); });
+    return !stood.isNull()   ? stood
+           : !added.isNull() ? added
+                             : firstLine([](const Value&) { return true; });
+}
+
 } // namespace
 
 void tidyTable(Database& database, const Rules& rules)
@@ -99,9 +124,11 @@ bool isDroppedBySave(const Rules& rules, const Row& line)
     return !rules.keepsZeroLines && line["qty"] == 0;
 }
 
-SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines)
+SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines,
+                   const Sql& listFilter)
 {
     const bool isNew = header["lsh"].isNull();
+    const Sheet read = lines;
     lines.removeIf([&](const Row& line) { return isDroppedBySave(rules, line); });
 
     Transaction transaction(host.database());
@@ -131,7 +158,7 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
             rules.afterSave(transaction, *other, linksAndHeader(rules.table, header));
     }
     // read now, so that nothing can fail after the commit
-    SavedNote saved{note, std::move(lines), isHeld(rules, header),
+    SavedNote saved{note, std::move(lines), isHeld(rules, header), Value(),
                     Sheet(header.sheet().definition())};
     saved.lines.retrieve(host.database(), note.lines());
     if (isJoined && saved.lines.isEmpty()) {
@@ -139,9 +166,14 @@ SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet line
         saved.isHeld = !saved.isHeld;
         saved.lines.retrieve(host.database(), other->lines());
     }
+    saved.shownLine = lineShownBy(header, read, saved.lines);
     const Note wholeNumber{note.table, note.lsh, note.khcode};
+    const Sql shown = saved.shownLine.isNull()
+                          ? Sql()
+                          : Sql("{}.id = {}", Sql::name(note.table), saved.shownLine);
     saved.listed.retrieve(host.database(),
-                          allOf({wholeNumber.lines(), rules.visibleTo(host.user())}));
+                          allOf({wholeNumber.lines(), rules.visibleTo(host.user()),
+                                 listFilter.isEmpty() ? Sql() : anyOf({listFilter, shown})}));
     transaction.commit();
 
     if (rules.saveLog)

@@ -23,8 +23,10 @@ struct SavedNote {
     Note note;
     Sheet lines;         ///< as they are now stored
     bool isHeld = false; ///< whether `note` is the part of its number held elsewhere
-    /// The list's rows of the number, as a fresh query shows them: also those of its other part,
-    /// where the kind has one and the save added lines to it.
+    /// The line that the saved row shows: the first that it stood for, or else one added under it.
+    Value shownLine;
+    /// The list's rows of the number, as a query under the list's filter shows them, and the row
+    /// of `shownLine` all the same: also those of the number's other part, where the kind has one.
     Sheet listed;
 };
 
@@ -32,7 +34,8 @@ struct SavedNote {
 /// every stored line went to the number's other part, that part is the note saved.
 /// Every action on a stored note fails unless the note is still as the window read it: see
 /// refuseUnlessAsRead.
-SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines);
+SavedNote saveNote(Host& host, const Rules& rules, const Row& header, Sheet lines,
+                   const Sql& listFilter = {});
 
 /// For Rules::stamp: the header's courier, waybill, sender and receiving factory.
 void stampCourier(Sheet& lines, const Row& header);

@@ -20,7 +20,8 @@ void DocumentWindow::save()
 
     std::optional<SavedNote> saved;
     if (!attempt(this, saveFailed, [&] {
-            saved = saveNote(m_host, m_kind.rules, dw_1->sheet().row(*row), dw_2->sheet());
+            saved = saveNote(m_host, m_kind.rules, dw_1->sheet().row(*row), dw_2->sheet(),
+                             m_filters->condition());
         }))
         return;
     showSaved(*row, std::move(*saved));
@@ -94,32 +95,11 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
 
 /// After a save the rows of its number (and partner) are listed afresh, where the first of them
 /// stood, so that each stands for what is stored, as after a query. The saved row is then the one
-/// of the saved part that shows the first stored line that it stood for, or else one added under
-/// it. What the user keyed in it and the save does not store, such as an audit remark, stays keyed.
+/// of the saved part that shows the line chosen by the save. What the user keyed in it and the save
+/// does not store, such as an audit remark, stays keyed.
 std::optional<int> DocumentWindow::relistNumber(int saver, const SavedNote& saved)
 {
     const Sheet& list = dw_1->sheet();
-    const Sheet& read = dw_2->sheet();
-    std::set<Value> readIds;
-    for (const Values* line : read.rowsAsRead())
-        readIds.insert((*line)[read.indexOf("id")]);
-    const Values stoodFor = linesStoodFor(list.row(saver), read);
-    const auto firstLine = [&](const std::function<bool(const Value& id)>& isOne) {
-        for (int line = 0; line < saved.lines.rowCount(); ++line) {
-            if (const Value id = saved.lines.value(line, "id"); isOne(id))
-                return id;
-        }
-        return Value();
-    };
-    const auto isAmong = [](const Values& ids, const Value& id) {
-        return std::ranges::find(ids, id) != ids.end();
-    };
-    Value shownLine = firstLine([&](const Value& id) { return isAmong(stoodFor, id); });
-    if (shownLine.isNull())
-        shownLine = firstLine([&](const Value& id) { return !readIds.contains(id); });
-    if (shownLine.isNull())
-        shownLine = firstLine([](const Value&) { return true; });
-
     std::vector<std::pair<QString, Value>> keyed;
     for (const Column& column : list.columns()) {
         if (!column.field.isEmpty() &&
@@ -152,7 +132,8 @@ std::optional<int> DocumentWindow::relistNumber(int saver, const SavedNote& save
         dw_1->change([&](Sheet& rows) { rows.markUnchanged(row); });
         const bool isOfPart =
             !listed.sheet().hasColumn(heldColumn) || listed[heldColumn] == int(saved.isHeld);
-        if (!shown && isOfPart && isAmong(linesStoodFor(listed, saved.lines), shownLine))
+        const Values stands = linesStoodFor(listed, saved.lines);
+        if (!shown && isOfPart && std::ranges::find(stands, saved.shownLine) != stands.end())
             shown = row;
     }
     for (const auto& [column, value] : keyed) {
