@@ -85,6 +85,22 @@ TEST_F(TransactSql, SaysWhereToGiveTheLoginNameOnlyIfNoneWasGiven)
     EXPECT_EQ(peer.user(), "clerk");
 }
 
+/// The PostgreSQL data source names its login with Username, and a clerk may copy the line into
+/// the FreeTDS one, which never reads it: no name has been given then either.
+TEST_F(TransactSql, SaysWhereToGiveTheLoginNameThoughTheDataSourceNamesOne)
+{
+    const QString named = dataSourceFor(peer, "Username = clerk\n");
+    try {
+        const Database database(named, Database::IfMissing::Fail, "");
+        FAIL() << "no refusal";
+    } catch (const Failure& failure) {
+        EXPECT_THAT(failure.what(),
+                    AllOf(HasSubstr("无法连接数据库服务器"),
+                          HasSubstr("database_user 或环境变量 WAREHOUSE_DATABASE_USER")));
+    }
+    EXPECT_EQ(peer.user(), "") << "FreeTDS logged in under the data source's name";
+}
+
 TEST_F(TransactSql, SendsTextAsUtf16AtItsTrueLength)
 {
     Database database(location, Database::IfMissing::Fail, "clerk");
