@@ -21,11 +21,16 @@ void refuseAllButAName(const QString& dataSource)
 }
 
 /// FreeTDS, given no name, gives up before it asks the server, and says only that it cannot
-/// connect. PostgreSQL's driver takes the name from the data source, or else the system user's. Of
-/// the driver manager's own refusals, such as an unknown data source, the name is not the cause.
+/// connect; it reads none from the data source either. PostgreSQL's driver takes the name from the
+/// data source, or else the system user's. Of the driver manager's own refusals, such as an
+/// unknown data source, the name is not the cause.
 QString adviceOn(const odbc::Error& error, const QString& dataSource, const QString& login)
 {
-    const bool isNameless = login.isEmpty() && odbc::entryOf(dataSource, "Username").isEmpty();
+    const QString driver = odbc::entryOf(dataSource, "Driver");
+    const bool readsName = !driver.contains("FreeTDS", Qt::CaseInsensitive) &&
+                           !driver.contains("tdsodbc", Qt::CaseInsensitive);
+    const bool isNameless =
+        login.isEmpty() && (!readsName || odbc::entryOf(dataSource, "Username").isEmpty());
     if (!isNameless || error.state().startsWith("IM"))
         return {};
     return "没有给出登录名：请写在设置 database_user 或环境变量 WAREHOUSE_DATABASE_USER 中"
