@@ -1,5 +1,7 @@
 #include "platform/look.h"
 
+#include "platform/composition.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QInputMethod>
@@ -86,6 +88,7 @@ void applyLook()
     loadIcon();
     QApplication::setWindowIcon(QIcon(":/icon.png"));
     speakChinese();
+    restoreFieldsLeftInComposition();
 }
 
 void setUpWindow(QWidget* window, const QString& name, const QString& title, QSize designSize)

@@ -20,7 +20,8 @@ QFont screenFont(qreal points);
 /// It, or where it is missing a stand-in of the same metrics, whose PDF text stays searchable.
 QFont printFont();
 
-/// Sets the application's style, colours, font and icon, and has Qt's own dialogs speak Chinese.
+/// Sets the application's style, colours, font and icon, has Qt's own dialogs speak Chinese, and
+/// keeps an input method's raw pre-edit out of the fields that the keyboard leaves.
 void applyLook();
 
 /// Windows and reports are measured in layout units; this many make a pixel at 96 dpi.
