@@ -22,9 +22,10 @@ struct Cell {
 ///
 /// The current row is the highlighted one. An enterable cell is open for typing from the moment it
 /// is current, and stays open through a sort, a removed line or a visit to another tab; Tab and
-/// Enter go on to the next, the arrow keys to the neighbour, Esc takes back what was typed, F4
-/// opens a drop-down, Space is a click, Ctrl+C copies any cell, and F6 leaves the grid. A click on
-/// a heading sorts; a width that the user drags stays as long as the grid.
+/// Enter go on to the next but never out of the grid, the arrow keys to the neighbour, Esc takes
+/// back what was typed, F4 opens a drop-down, Space is a click, Ctrl+C copies any cell, and F6
+/// leaves the grid. A click on a heading sorts; a width that the user drags stays as long as the
+/// grid.
 class Grid final : public QTableView {
     Q_OBJECT
 
@@ -130,7 +131,7 @@ private:
     bool handleArrowKey(const QKeyEvent& key);
     bool typeIntoClosedCell(QEvent* typing);
     void goTo(int row, int section);
-    void goToNextEnterable(bool forward, bool mayLeave);
+    void goToNextEnterable(bool forward);
     std::vector<int> enterableSections(int row, bool forward) const;
     void leave(bool forward);
 

@@ -381,7 +381,7 @@ TEST_F(GridKeying, AReadOnlyGridReportsClicksAndChangesNothing)
 
     EXPECT_THAT(takeSignals(), ElementsAre("clicked 1 shzt", "clicked 1 shzt", "clicked 2 dw"));
     EXPECT_FALSE(grid->sheet().hasPendingChanges());
-    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 } // namespace
