@@ -37,6 +37,9 @@ public:
     const Sheet& sheet() const;
     /// Shows other rows, none of them highlighted. What was being typed is dropped.
     void setSheet(Sheet sheet);
+    /// Shows the same rows as they were stored. The current cell stays on the row with the same key
+    /// `id`, or, on a row that had none, at the same place.
+    void showAsStored(Sheet stored);
     /// Lets `edit` add, change, remove or sort rows. The highlight stays on its row.
     void change(const std::function<void(Sheet&)>& edit);
     void set(int row, const QString& column, const Value& value);

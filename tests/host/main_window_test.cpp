@@ -85,6 +85,27 @@ TEST_F(Workspace, ATabKeepsItsKeyboardFocusWhileAnotherIsInFront)
     EXPECT_EQ(host->mainWindow().focusWidget(), &exportButton);
 }
 
+TEST_F(Workspace, AfterAnActionTheKeyboardGoesOnInTheCellWhereItWas)
+{
+    // A press on a button gives the keyboard to the tab, a message box takes it away.
+    DocumentWindow& returns = openFirstNote("w_cptk");
+    typeInto(returns.lines(), {1, "qty"}, "7");
+    press(returns, "保存");
+    EXPECT_EQ(boxes.take(), QStringList({"信息提示: 存盘成功！"}));
+    type(returns, "8");
+    key(returns, Qt::Key_Tab);
+    EXPECT_EQ(returns.lines().sheet().value(1, "qty"), 8);
+
+    // There the audit lists the notes again, and so no cell stays.
+    DocumentWindow& receipts = openFirstNote("w_cprk");
+    click(receipts.lines(), {0, "qty"});
+    boxes.willAnswer({"确定"});
+    press(receipts, "审核");
+    EXPECT_EQ(boxes.take(),
+              QStringList({"系统提示: 是否确认审核此条记录？", "信息提示: 审核成功！"}));
+    EXPECT_EQ(host->mainWindow().focusWidget(), &receipts.lines());
+}
+
 TEST_F(Workspace, APickerWithoutItsDocumentWindowOnlyLists)
 {
     QPointer picker = &open("w_cprk_xz", "S001A");
