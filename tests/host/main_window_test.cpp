@@ -95,6 +95,8 @@ TEST_F(Workspace, AfterAnActionTheKeyboardGoesOnInTheCellWhereItWas)
     type(returns, "8");
     key(returns, Qt::Key_Tab);
     EXPECT_EQ(returns.lines().sheet().value(1, "qty"), 8);
+    press(returns, "新增"); // which takes it to the partner of the new note
+    EXPECT_TRUE(returns.list().isAncestorOf(host->mainWindow().focusWidget()));
 
     // There the audit lists the notes again, and so no cell stays.
     DocumentWindow& receipts = openFirstNote("w_cprk");
