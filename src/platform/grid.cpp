@@ -76,6 +76,23 @@ void Grid::setSheet(Sheet sheet)
     scrollToTop();
 }
 
+void Grid::showAsStored(Sheet stored)
+{
+    const Cell place = currentCell();
+    const Value key =
+        place.isInRow() && sheet().hasColumn("id") ? sheet().value(place.row, "id") : Value();
+    setSheet(std::move(stored));
+    if (!place.isInRow() || sheet().isEmpty())
+        return;
+    int row = std::min(place.row, sheet().rowCount() - 1);
+    for (int other = 0; !key.isNull() && other < sheet().rowCount(); ++other) {
+        if (sheet().value(other, "id") == key)
+            row = other;
+    }
+    makeCurrent(row, indexOf({row, place.column}).column());
+    reopenIfKeyed();
+}
+
 void Grid::change(const std::function<void(Sheet&)>& edit)
 {
     stopEditing();

@@ -22,9 +22,10 @@ struct Cell {
 ///
 /// The current row is the highlighted one. An enterable cell is open for typing from the moment it
 /// is current, and stays open through a sort, a removed line or a visit to another tab; Tab and
-/// Enter go on to the next, the arrow keys to the neighbour, Esc takes back what was typed, F4
-/// opens a drop-down, Space is a click, Ctrl+C copies any cell, and F6 leaves the grid. A click on
-/// a heading sorts; a width that the user drags stays as long as the grid.
+/// Enter go on to the next but never out of the grid, the arrow keys to the neighbour, Esc takes
+/// back what was typed, F4 opens a drop-down, Space is a click, Ctrl+C copies any cell, and F6
+/// leaves the grid. A click on a heading sorts; a width that the user drags stays as long as the
+/// grid.
 class Grid final : public QTableView {
     Q_OBJECT
 
@@ -36,6 +37,9 @@ public:
     const Sheet& sheet() const;
     /// Shows other rows, none of them highlighted. What was being typed is dropped.
     void setSheet(Sheet sheet);
+    /// Shows the same rows as they were stored. The current cell stays on the row with the same key
+    /// `id`, or, on a row that had none, at the same place.
+    void showAsStored(Sheet stored);
     /// Lets `edit` add, change, remove or sort rows. The highlight stays on its row.
     void change(const std::function<void(Sheet&)>& edit);
     void set(int row, const QString& column, const Value& value);
@@ -130,7 +134,7 @@ private:
     bool handleArrowKey(const QKeyEvent& key);
     bool typeIntoClosedCell(QEvent* typing);
     void goTo(int row, int section);
-    void goToNextEnterable(bool forward, bool mayLeave);
+    void goToNextEnterable(bool forward);
     std::vector<int> enterableSections(int row, bool forward) const;
     void leave(bool forward);
 

@@ -27,11 +27,11 @@ bool Grid::handleKey(const QKeyEvent& key)
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
         if (!control)
-            goToNextEnterable(key.key() == Qt::Key_Tab && !shift, true);
+            goToNextEnterable(key.key() == Qt::Key_Tab && !shift);
         return !control;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        goToNextEnterable(!shift, false);
+        goToNextEnterable(!shift);
         return true;
     case Qt::Key_F6:
         if (acceptText())
@@ -158,7 +158,9 @@ std::vector<int> Grid::enterableSections(int row, bool forward) const
     return sections;
 }
 
-void Grid::goToNextEnterable(bool forward, bool mayLeave)
+/// Past the last enterable cell the keyboard stays where it is: a Space on the control after the
+/// grid could throw the note away. F6 leaves.
+void Grid::goToNextEnterable(bool forward)
 {
     if (!acceptText())
         return;
@@ -177,8 +179,6 @@ void Grid::goToNextEnterable(bool forward, bool mayLeave)
         if (m_tabStaysInRow || m_isReadOnly)
             break;
     }
-    if (mayLeave)
-        leave(forward);
 }
 
 void Grid::leave(bool forward)

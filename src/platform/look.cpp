@@ -1,5 +1,7 @@
 #include "platform/look.h"
 
+#include "platform/composition.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QInputMethod>
@@ -57,6 +59,30 @@ protected:
     }
 };
 
+/// The window, or the tab of a workspace, that holds `widget`.
+QWidget* pageOf(QWidget* widget)
+{
+    while (!widget->isWindow() && widget->parentWidget()->windowType() != Qt::SubWindow)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+/// A press on a button gives the keyboard to the tab's frame, and a message box takes it away. It
+/// goes back to the control of `page` that had it, or to the nearest one around it if that has
+/// closed, as a grid's cell does after a save. An action that chose another control keeps it.
+void giveKeyboardBack(QWidget* page, QWidget* control)
+{
+    const QWidget* now = QApplication::focusWidget();
+    const QWidget* chosen = page->focusWidget();
+    if ((now && !now->isAncestorOf(page)) || (chosen != control && chosen && chosen->isVisible()))
+        return;
+    while (control && control != page &&
+           (!control->isVisible() || control->focusPolicy() == Qt::NoFocus))
+        control = control->parentWidget();
+    if (control && control != page)
+        control->setFocus(Qt::OtherFocusReason);
+}
+
 QFont typefaceOr(const QString& standIn)
 {
     QFont font;
@@ -86,6 +112,7 @@ void applyLook()
     loadIcon();
     QApplication::setWindowIcon(QIcon(":/icon.png"));
     speakChinese();
+    restoreFieldsLeftInComposition();
 }
 
 void setUpWindow(QWidget* window, const QString& name, const QString& title, QSize designSize)
@@ -107,9 +134,13 @@ QPushButton* makeButton(const QString& name, const QString& caption, QWidget* wi
     button->setFocusPolicy(Qt::TabFocus);
     button->setAutoDefault(false);
     button->setMinimumHeight(26);
-    QObject::connect(button, &QPushButton::clicked, window, [action] {
+    QObject::connect(button, &QPushButton::clicked, window, [button, action] {
+        const QPointer page = pageOf(button);
+        const QPointer control = page->focusWidget();
         QGuiApplication::inputMethod()->commit();
         action();
+        if (page)
+            giveKeyboardBack(page, control);
     });
     return button;
 }

@@ -20,7 +20,8 @@ QFont screenFont(qreal points);
 /// It, or where it is missing a stand-in of the same metrics, whose PDF text stays searchable.
 QFont printFont();
 
-/// Sets the application's style, colours, font and icon, and has Qt's own dialogs speak Chinese.
+/// Sets the application's style, colours, font and icon, has Qt's own dialogs speak Chinese, and
+/// keeps an input method's raw pre-edit out of the fields that the keyboard leaves.
 void applyLook();
 
 /// Windows and reports are measured in layout units; this many make a pixel at 96 dpi.
@@ -30,9 +31,9 @@ inline constexpr QSizeF unitsPerPixel(4.571, 4);
 /// allows.
 void setUpWindow(QWidget* window, const QString& name, const QString& title, QSize designSize);
 
-/// A command button (`uo_xpbutton1`). A click leaves the keyboard focus where it is, so that what
-/// is being typed in a grid is still there for `action` to accept; what an input method is
-/// composing there is committed first, since the focus does not move to end it.
+/// A command button (`uo_xpbutton1`). A click leaves the keyboard with the control that had it, so
+/// that what is being typed in a grid is still there for `action` to accept, and there it goes on
+/// after `action`; what an input method is composing there is committed first.
 QPushButton* makeButton(const QString& name, const QString& caption, QWidget* window,
                         const std::function<void()>& action);
 QLabel* makeLabel(const QString& name, const QString& text, QWidget* window);

@@ -70,6 +70,20 @@ TEST_P(Keying, AnotherPartnerCostsTheLinesWhetherByMouseOrByKeyboard)
     EXPECT_TRUE(lines().sheet().isEmpty());
 }
 
+TEST_P(Keying, TabPastTheLastCellStaysInTheLinesSoThatASpaceLosesNothing)
+{
+    addSources(1);
+    open();
+    keyNote({"5"});
+    for (int tab = 0; tab < lines().model()->columnCount(); ++tab)
+        key(*window, Qt::Key_Tab);
+    EXPECT_TRUE(lines().isAncestorOf(window->focusWidget()));
+
+    key(*window, Qt::Key_Space);
+    EXPECT_EQ(list().sheet().rowCount(), 1);
+    EXPECT_EQ(lines().sheet().rowCount(), 1);
+}
+
 TEST_P(Keying, KeepingThePartnerAfterAgreeingToChangeItStillSavesItsName)
 {
     addSources(1);

@@ -85,6 +85,45 @@ TEST_F(Workspace, ATabKeepsItsKeyboardFocusWhileAnotherIsInFront)
     EXPECT_EQ(host->mainWindow().focusWidget(), &exportButton);
 }
 
+TEST_F(Workspace, AfterAnActionTheKeyboardGoesOnInTheCellWhereItWas)
+{
+    // A press on a button gives the keyboard to the tab, a message box takes it away.
+    DocumentWindow& returns = openFirstNote("w_cptk");
+    typeInto(returns.lines(), {1, "qty"}, "7");
+    press(returns, "保存");
+    EXPECT_EQ(boxes.take(), QStringList({"信息提示: 存盘成功！"}));
+    type(returns, "8");
+    key(returns, Qt::Key_Tab);
+    EXPECT_EQ(returns.lines().sheet().value(1, "qty"), 8);
+    press(returns, "新增"); // which takes it to the partner of the new note
+    EXPECT_TRUE(returns.list().isAncestorOf(host->mainWindow().focusWidget()));
+
+    // Where an action empties the lines, the keyboard waits in their grid.
+    struct Emptying {
+        QString window;
+        int note;
+        QString action;
+        QStringList shown;
+    };
+    const std::vector<Emptying> emptyings{
+        {"w_cprk", 0, "审核", {"系统提示: 是否确认审核此条记录？", "信息提示: 审核成功！"}},
+        {"w_cprksh", 0, "反审", {"系统提示: 是否确认反审此条记录", "信息提示: 反审成功！"}},
+        {"w_cprksh", 1, "检索", {}},
+        {"w_cprksh", 2, "删除", {"系统提示: 是否确认删除此条记录", "信息提示: 存盘成功！"}},
+    };
+    for (const auto& [name, note, action, shown] : emptyings) {
+        SCOPED_TRACE(action.toStdString());
+        DocumentWindow& window = openFirstNote(name);
+        click(window.list(), {note, "lsh"});
+        click(window.lines(), {0, "qty"});
+        if (!shown.isEmpty())
+            boxes.willAnswer({"确定"});
+        press(window, action);
+        EXPECT_EQ(boxes.take(), shown);
+        EXPECT_EQ(host->mainWindow().focusWidget(), &window.lines());
+    }
+}
+
 TEST_F(Workspace, APickerWithoutItsDocumentWindowOnlyLists)
 {
     QPointer picker = &open("w_cprk_xz", "S001A");

@@ -7,6 +7,7 @@
 #include <QInputMethodQueryEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QWindow>
 
 namespace warehouse::test {
 namespace {
@@ -183,6 +184,54 @@ TEST_F(GridKeying, WhatAnInputMethodIsStillComposingIsNeverReadAsTheCellsText)
     EXPECT_THAT(takeSignals().filter("changed"), IsEmpty());
 }
 
+TEST_F(GridKeying, APreEditCommittedAsTheKeyboardLeavesIsDroppedButAChosenTextStays)
+{
+    // As fcitx5 does: once the keyboard is promised to another widget, the raw pre-edit is
+    // committed into the one that it leaves.
+    QPointer<QWidget> composing;
+    const QObject inputMethod;
+    QObject::connect(window->windowHandle(), &QWindow::focusObjectChanged, &inputMethod, [&] {
+        QInputMethodEvent commit;
+        commit.setCommitString("lan se");
+        if (composing)
+            QCoreApplication::sendEvent(std::exchange(composing, nullptr), &commit);
+    });
+    const auto compose = [&] {
+        composing = window->focusWidget();
+        QInputMethodEvent preEdit("lan se", {});
+        QCoreApplication::sendEvent(composing, &preEdit);
+    };
+    const std::map<std::string, std::function<void()>> ways{
+        {"other cell", [&] { click(*grid, {2, "dw"}); }},
+        {"empty area", [&] { click(*grid, {}); }},
+        {"other control", [&] { after->setFocus(); }},
+    };
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        typeInto(*grid, {0, "dw"}, "套");
+        compose();
+        leave();
+        settle();
+        EXPECT_EQ(value(0, "dw"), "套");
+        grid->change([](Sheet& lines) { lines.set(0, "dw", "件"); });
+    }
+
+    before->setText("领口");
+    before->setFocus();
+    compose();
+    grid->enter({1, "dw"});
+    EXPECT_EQ(before->text(), "领口");
+
+    // ibus commits the chosen text while the cell still has the keyboard.
+    click(*grid, {0, "dw"});
+    compose();
+    type("蓝色");
+    composing = nullptr;
+    after->setFocus();
+    settle();
+    EXPECT_EQ(value(0, "dw"), "蓝色");
+}
+
 TEST_F(GridKeying, CtrlCCopiesACellThatCannotBeEnteredOrWhatIsMarkedInAnOpenOne)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -332,7 +381,7 @@ TEST_F(GridKeying, AReadOnlyGridReportsClicksAndChangesNothing)
 
     EXPECT_THAT(takeSignals(), ElementsAre("clicked 1 shzt", "clicked 1 shzt", "clicked 2 dw"));
     EXPECT_FALSE(grid->sheet().hasPendingChanges());
-    EXPECT_TRUE(after->hasFocus());
+    EXPECT_TRUE(grid->hasFocus());
 }
 
 } // namespace

@@ -80,30 +80,31 @@ TEST_F(GridMoving, TabAndEnterFollowTheTabOrderPastProtectedCells)
     EXPECT_EQ(current(), "0 rkrq");
 }
 
-TEST_F(GridMoving, TabLeadsInAndOutButEnterStays)
+TEST_F(GridMoving, TabLeadsInButOnlyF6LeadsOut)
 {
     grid->highlight(2);
     before->setFocus();
     key(Qt::Key_Tab);
     EXPECT_EQ(openText(), "200");
 
-    grid->enter({2, "shzt"});
-    key(Qt::Key_Return);
-    EXPECT_TRUE(grid->hasFocus());
-    key(Qt::Key_Tab);
-    EXPECT_TRUE(after->hasFocus());
-    key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_EQ(current(), "2 shzt");
-
+    for (const Qt::Key onward : {Qt::Key_Return, Qt::Key_Tab}) {
+        grid->enter({2, "shzt"});
+        key(onward);
+        EXPECT_EQ(current(), "2 shzt");
+        EXPECT_TRUE(grid->hasFocus());
+    }
     grid->enter({0, "qty"});
     key(Qt::Key_Backtab, Qt::ShiftModifier);
-    EXPECT_TRUE(before->hasFocus());
+    EXPECT_EQ(openText(), "1000");
 
     grid->keepTabInRow();
     grid->enter({0, "shzt"});
     key(Qt::Key_Tab);
+    EXPECT_EQ(current(), "0 shzt");
+    key(Qt::Key_F6);
     EXPECT_TRUE(after->hasFocus());
-    EXPECT_EQ(grid->highlightedRow(), 0);
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(current(), "0 shzt");
 }
 
 TEST_F(GridMoving, TabbingInHighlightsNoRowByItself)

@@ -15,21 +15,26 @@ namespace {
 const QString filler = "filler";
 
 /// The new mount namespace is this thread's alone, and so nothing outside sees what it mounts.
-bool mountSmallFileSystem(const QString& folder)
+/// Gives why not, or nothing.
+QString mountSmallFileSystem(const QString& folder)
 {
-    return unshare(CLONE_NEWNS) == 0 &&
-           mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=64k") == 0;
+    const auto because = [](const char* why) {
+        const int error = errno;
+        return QString(why).arg(std::strerror(error));
+    };
+    if (unshare(CLONE_NEWNS) != 0)
+        return because("no mount namespace of its own could be made (%1): the test needs root");
+    // In a chroot the root is no mount point, and so it cannot be made private.
+    if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return because("the mounts could not be made private to the test (%1), as in a chroot");
+    if (mount("tmpfs", QFile::encodeName(folder), "tmpfs", 0, "size=64k") != 0)
+        return because("no small file system could be mounted to fill up (%1)");
+    return {};
 }
 
 } // namespace
 
-FullFolder::FullFolder()
-{
-    if (!mountSmallFileSystem(m_folder.path()))
-        m_whyNot = QString("no file system could be mounted to fill up (%1); the test needs root")
-                       .arg(std::strerror(errno));
-}
+FullFolder::FullFolder() : m_whyNot(mountSmallFileSystem(m_folder.path())) {}
 
 FullFolder::~FullFolder()
 {

@@ -113,5 +113,29 @@ TEST_F(ThroughPinyin, ASubDetailIsKeyedInChineseAndAClickOnSaveEndsTheCompositio
     EXPECT_EQ(stored[0][0], "蓝色"); // fcitx5 keeps to itself what it is asked to commit
 }
 
+TEST_F(ThroughPinyin, AClickInTheMiddleOfACompositionKeepsTheRawPinyinOutOfTheNote)
+{
+    // In the returns window, maximised on the screen.
+    const QPoint query(165, 223), firstNote(282, 135), firstQuantity(1112, 344), save(-148, 137);
+    start({"--open", "w_cptk"});
+    waitFor("成品退库管理");
+    for (const QPoint point : {query, firstNote, firstQuantity}) {
+        click(point);
+        QThread::msleep(1000);
+    }
+    keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "End"}); // to the remark 备注
+    switchPinyinOn();
+    typeSlowly("lanse"); // the cell shows "领口污渍lan se"
+    click(save);
+    waitFor("信息提示");
+    keys({"Return"});
+    waitFor("成品退库管理");
+    ASSERT_EQ(quit().exitCode, 0);
+
+    Database sample(sampleDatabase());
+    EXPECT_EQ(sample.rows(Sql("SELECT bz FROM cp_tk WHERE id = 1"), {Type::text(0)}),
+              std::vector<Values>{{"领口污渍"}});
+}
+
 } // namespace
 } // namespace warehouse::test

@@ -4,8 +4,6 @@
 #include "documents/windows/document_window.h"
 #include "platform/messages.h"
 
-#include <QPushButton>
-
 #include <set>
 
 namespace warehouse {
@@ -78,7 +76,7 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
         return forgetNote(); // listed no more, as the user may not see it
     row = *shown;
     dw_1->highlight(row);
-    dw_2->setSheet(std::move(saved.lines));
+    dw_2->showAsStored(std::move(saved.lines));
     old_lsh = saved.note;
     m_rowInHand = dw_1->sheet().keyOf(row);
     m_host.ckdh = saved.note.lsh;
@@ -88,9 +86,6 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
     setState(header["zt"]);
     if (m_kind.locks.afterSaving)
         m_kind.locks.afterSaving(*this, header);
-    if (auto* next = findChild<QPushButton*>(button(Button::Role::NewOrCancel).name);
-        next->isVisible())
-        next->setFocus();
 }
 
 /// After a save the rows of its number (and partner) are listed afresh, where the first of them

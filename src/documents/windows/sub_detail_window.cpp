@@ -66,7 +66,7 @@ private:
             return;
         }
         const auto store = [&] {
-            dw_1->setSheet(saveSubDetails(m_database, dw_1->sheet(), m_parentId));
+            dw_1->showAsStored(saveSubDetails(m_database, dw_1->sheet(), m_parentId));
         };
         if (attempt(this, {saveFailed.text, "出错提示"}, store))
             inform(this, "存盘成功！");
