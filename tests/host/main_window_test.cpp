@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QUrlQuery>
 
@@ -87,15 +88,16 @@ TEST_F(Workspace, ATabKeepsItsKeyboardFocusWhileAnotherIsInFront)
 
 TEST_F(Workspace, AfterAnActionTheKeyboardGoesOnInTheCellWhereItWas)
 {
-    // A press on a button gives the keyboard to the tab, a message box takes it away.
+    // A press on a button gives the keyboard to the tab, a message box takes it away. A save gives
+    // it to 新增, for the next note, and 新增 to the partner of the new note.
     DocumentWindow& returns = openFirstNote("w_cptk");
     typeInto(returns.lines(), {1, "qty"}, "7");
     press(returns, "保存");
     EXPECT_EQ(boxes.take(), QStringList({"信息提示: 存盘成功！"}));
-    type(returns, "8");
-    key(returns, Qt::Key_Tab);
-    EXPECT_EQ(returns.lines().sheet().value(1, "qty"), 8);
-    press(returns, "新增"); // which takes it to the partner of the new note
+    const auto* next = qobject_cast<const QPushButton*>(host->mainWindow().focusWidget());
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->text(), "新增");
+    press(returns, "新增");
     EXPECT_TRUE(returns.list().isAncestorOf(host->mainWindow().focusWidget()));
 
     // Where an action empties the lines, the keyboard waits in their grid.

@@ -4,6 +4,8 @@
 #include "documents/windows/document_window.h"
 #include "platform/messages.h"
 
+#include <QPushButton>
+
 #include <set>
 
 namespace warehouse {
@@ -86,6 +88,10 @@ void DocumentWindow::showSaved(int row, SavedNote saved)
     setState(header["zt"]);
     if (m_kind.locks.afterSaving)
         m_kind.locks.afterSaving(*this, header);
+    // ready for the next note
+    if (auto* next = findChild<QPushButton*>(button(Button::Role::NewOrCancel).name);
+        next->isVisible())
+        next->setFocus();
 }
 
 /// After a save the rows of its number (and partner) are listed afresh, where the first of them
