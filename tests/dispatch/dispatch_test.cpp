@@ -57,8 +57,15 @@ protected:
         open();
         load("R1");
         pickAll();
-        for (int row = 0; row < lines().sheet().rowCount(); ++row)
-            typeInto(lines(), {row, "qty"}, "4");
+        keyEveryLine("qty", "4");
+        press("保存");
+    }
+
+    /// Gives the note of one of the two rows of its number another company title, and saves it.
+    void retitle(bool isGenerated, const QString& title)
+    {
+        click(list(), {rowHeld(isGenerated), "lsh"});
+        typeInto(list(), {rowHeld(isGenerated), "gstt"}, title);
         press("保存");
     }
 
@@ -279,37 +286,24 @@ TEST_F(Dispatch, LinesGeneratedForSeveralCustomersAreANoteForEach)
 
 TEST_F(Dispatch, ALineAddedToAGeneratedNoteIsListedAsAKeyedNoteOfItsOwn)
 {
-    scene.addLine("cp_rk", "R1", order);
-    scene.addLine("cp_rk", "R2", scene.addOrder());
-    const auto generate = [&] {
-        Desk::open(receipts::kind);
-        load("R1");
-        press("生成发货");
-        boxes.take();
-        open();
-    };
-    generate();
-    load("R1");
-    pickAll();
-    for (int row = 0; row < lines().sheet().rowCount(); ++row)
-        typeInto(lines(), {row, "qty"}, "4");
-    press("保存");
+    keyBesideTheGeneratedNote();
     EXPECT_THAT(boxes.take(), testing::Contains(saved));
     EXPECT_EQ(rowsOf(list()), listedAfresh());
 
     // The two rows look alike but for the hidden column; each stays its own note's.
     ASSERT_THAT(query(), ElementsAre("R1", "R1"));
     click(list(), {rowHeld(true), "lsh"});
-    boxes.take();
     press("删除");
     EXPECT_THAT(boxes.take(), ElementsAre(askedToDelete, saved));
     EXPECT_EQ(rowsOf(list()), listedAfresh());
 
-    generate();
+    Desk::open(receipts::kind);
+    load("R1");
+    press("生成发货");
+    boxes.take();
+    open();
     query();
-    click(list(), {rowHeld(true), "lsh"});
-    typeInto(list(), {rowHeld(true), "gstt"}, "青禾外贸");
-    press("保存");
+    retitle(true, "青禾外贸");
     EXPECT_EQ(rowsOf(list()), listedAfresh());
     click(list(), {rowHeld(false), "lsh"});
     press("删除");
@@ -322,9 +316,7 @@ TEST_F(Dispatch, ASaveOfTheGeneratedNoteLeavesTheKeyedNoteOfItsNumberAsItWas)
     keyBesideTheGeneratedNote();
     ASSERT_THAT(query(), ElementsAre("R1", "R1"));
 
-    click(list(), {rowHeld(true), "lsh"});
-    typeInto(list(), {rowHeld(true), "gstt"}, "青禾外贸");
-    press("保存");
+    retitle(true, "青禾外贸");
     EXPECT_EQ(rowsOf(list()), listedAfresh());
     click(list(), {rowHeld(false), "lsh"});
     boxes.take();
@@ -360,9 +352,7 @@ TEST_F(Dispatch, AGeneratedNoteWhoseLinesAllMoveToTheKeyedNoteOfItsNumberListsTh
 {
     keyBesideTheGeneratedNote();
     ASSERT_THAT(query(), ElementsAre("R1", "R1"));
-    click(list(), {rowHeld(false), "lsh"});
-    typeInto(list(), {rowHeld(false), "gstt"}, "青禾外贸");
-    press("保存");
+    retitle(false, "青禾外贸");
 
     // The generated note's only line gives way to a third receipt's, which joins the keyed note
     // under the generated note's title: the keyed note is then listed once for each title.

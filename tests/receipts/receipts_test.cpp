@@ -300,8 +300,7 @@ TEST_F(Receipts, UnauditLeavesALineThatAClerkAddedToTheGeneratedNote)
     load("R1");
     pickAll();
     ASSERT_THAT(valuesOf(lines(), "rkid"), testing::Contains(other));
-    for (int row = 0; row < lines().sheet().rowCount(); ++row)
-        typeInto(lines(), {row, "qty"}, "4");
+    keyEveryLine("qty", "4");
     press("保存");
     EXPECT_THAT(boxes.take(), testing::Contains(saved));
     act("反审");
@@ -318,8 +317,7 @@ TEST_F(Receipts, ALineAddedToTheGeneratedNoteCompletesItsSales)
     Desk::open(dispatch::kind);
     load("R1");
     pickAll();
-    for (int row = 0; row < lines().sheet().rowCount(); ++row)
-        typeInto(lines(), {row, "qty"}, "4");
+    keyEveryLine("qty", "4");
     press("保存");
 
     EXPECT_THAT(boxes.take(), testing::Contains(saved));

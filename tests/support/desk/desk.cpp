@@ -64,6 +64,12 @@ void Desk::pickAll() const
     show(*window);
 }
 
+void Desk::keyEveryLine(const QString& field, const QString& text) const
+{
+    for (int row = 0; row < lines().sheet().rowCount(); ++row)
+        typeInto(lines(), {row, field}, text);
+}
+
 void Desk::expectLine(const Fields& expected) const
 {
     ASSERT_EQ(lines().sheet().rowCount(), 1);

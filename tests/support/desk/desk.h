@@ -41,6 +41,8 @@ protected:
     QWidget& openPicker() const;
     /// Takes all that the picker offers.
     void pickAll() const;
+    /// Keys `text` into the column `field` of every line.
+    void keyEveryLine(const QString& field, const QString& text) const;
 
     /// Expects the grid to hold one line, with these values.
     void expectLine(const Fields& expected) const;
