@@ -113,11 +113,9 @@ std::optional<int> DocumentWindow::relistNumber(int saver, const SavedNote& save
         return row.asRead("lsh") == number &&
                (!m_kind.rules.splitsByPartner || row.asRead("khcode") == partner);
     };
-    int first = saver;
-    for (int row = 0; row < saver; ++row) {
-        if (isOfNumber(list.row(row)))
-            first = std::min(first, row);
-    }
+    int first = 0; // the saved row is one of them
+    while (!isOfNumber(list.row(first)))
+        ++first;
     // Set through the grid, each value widens its column as far as it needs.
     dw_1->change([&](Sheet& rows) {
         rows.removeIf(isOfNumber);
